@@ -1,0 +1,12 @@
+# Only the host, which wraps the third-party libraries, may include them.
+file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp)
+foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include")
+    list(FILTER includes EXCLUDE REGEX "^#include (\"(${LAYERS})/|<[a-z_]+>|<fmt/)")
+    if(LAYERS STREQUAL host)
+        list(FILTER includes EXCLUDE REGEX "^#include <")
+    endif()
+    if(includes)
+        message(SEND_ERROR "${file} reaches outside its layers (${LAYERS}): ${includes}")
+    endif()
+endforeach()

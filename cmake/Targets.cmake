@@ -1,0 +1,35 @@
+set(HOARD_STANDARD_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set> <span> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
+
+# Adds every source file below the given folders to a target.
+function(hoard_sources target)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    target_sources(${target} PRIVATE ${sources})
+endfunction()
+
+# Parsing the standard library is most of a small file's compile time; worth it from a dozen files up.
+function(hoard_precompile target)
+    target_precompile_headers(${target} PRIVATE ${HOARD_STANDARD_HEADERS} ${ARGN})
+endfunction()
+
+# For code that loops over pixels or samples, and would crawl in the dev build.
+function(hoard_always_optimize target)
+    if(NOT HOARD_SANITIZE)
+        target_compile_options(${target} PRIVATE -O2)
+    endif()
+endfunction()
+
+# Fails the build of a layer that includes anything but the standard library, fmt and the named layers.
+function(hoard_restrict_includes target folder)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
+    string(JOIN "|" layers ${ARGN})
+    set(script ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+    set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}-includes.stamp)
+    add_custom_command(OUTPUT ${stamp} DEPENDS ${files} ${script} VERBATIM
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR}/${folder} -DLAYERS=${layers} -P ${script}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        COMMENT "Checking what ${target} includes")
+    set_property(TARGET ${target} APPEND PROPERTY SOURCES ${stamp})
+endfunction()

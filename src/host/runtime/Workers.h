@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+#include "host/runtime/Signal.h"
+
+namespace host {
+
+/// Runs slow jobs off the main thread and hands their results over between frames, in the order they were given.
+class Workers {
+public:
+    Workers();
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers();
+
+    /// `job` runs on a worker and must touch nothing shared; `done` gets its result unless the connection ended.
+    template <class Job, class Done>
+    Connection run(Job job, Done done) {
+        auto result = std::make_shared<std::optional<std::invoke_result_t<Job>>>();
+        return submit([result, job = std::move(job)]() mutable { result->emplace(job()); },
+                      [result, done = std::move(done)]() mutable { done(std::move(**result)); });
+    }
+
+    /// Hands over the results that are ready.
+    void deliver();
+    /// Waits for every job given so far and hands its result over. Tells whether there was any.
+    bool finish();
+
+private:
+    Connection submit(std::function<void()> job, std::function<void()> done);
+
+    struct Pool;
+    std::unique_ptr<Pool> _pool;
+};
+
+} // namespace host
