@@ -1,0 +1,133 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/runtime/Geometry.h"
+#include "host/runtime/Signal.h"
+#include "host/runtime/Value.h"
+
+namespace host {
+
+class Clock;
+class Loader;
+class Mixer;
+class Random;
+class Services;
+class Stage;
+class Stores;
+class Tweens;
+class Workers;
+namespace gpu {
+class Display;
+}
+
+/// What the app is started with.
+struct Launch {
+    /// The launch parameters ("level", "user", "tag"), as texts.
+    Record parameters;
+    /// Laid over the build settings that the app folder ships.
+    Record settings;
+    /// Delivered through `invoked` before the first frame, unless empty.
+    std::string deepLink;
+    /// Empty: found from the program's own place.
+    std::filesystem::path appDir;
+    /// Empty: the user's data folder on the desktop; without a window, a folder that goes with the host.
+    std::filesystem::path dataDir;
+    Size stageSize{640, 1136};
+};
+
+struct AppDescriptor {
+    std::string id;
+    std::string version;
+    std::string title;
+    bool debugBuild = false;
+};
+
+struct Device {
+    std::string os;
+    std::string manufacturer;
+    Size screen;
+    double dpi = 0;
+    /// Most wanted first; never empty.
+    std::vector<std::string> languages;
+    bool deliversTouches = false;
+
+    /// The capability report: all of the above by name.
+    Record report() const;
+};
+
+/// Everything a phone gives an app. There is one at a time; the app is made after it and destroyed before it.
+class Host {
+public:
+    static constexpr double frameRate = 60;
+
+    /// Throws when there is none.
+    static Host& current();
+    static bool exists();
+
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    virtual ~Host();
+
+    Clock& clock();
+    Random& random();
+    Workers& workers();
+    Stage& stage();
+    gpu::Display& gpu();
+    Tweens& tweens();
+    Mixer& mixer();
+    Stores& stores();
+    Loader& loader();
+    Services& services();
+
+    /// The build settings; assets/settings.json lists them.
+    const Record& settings() const;
+    const Record& launchParameters() const;
+    const std::filesystem::path& appDir() const;
+    const AppDescriptor& descriptor() const;
+    const Device& device() const;
+
+    /// The app is activated before its first frame. No frames run while it is not active.
+    bool active() const { return _active; }
+    Signal<> activated;
+    Signal<> deactivated;
+    /// The arguments of an invocation; the first is the deep link.
+    Signal<const std::vector<std::string>&> invoked;
+    Signal<> exiting;
+    /// After each frame, when no callback is under way.
+    Signal<> betweenFrames;
+
+    bool keepsAwake() const { return _keepsAwake; }
+    virtual void setKeepAwake(bool keepAwake) { _keepsAwake = keepAwake; }
+
+    /// Ends the app once the running frame is over.
+    void quit() { _quitting = true; }
+    bool quitting() const { return _quitting; }
+
+    /// Hands an address to the system's browser or mail program. Anything but a web, mail or install link is refused.
+    bool openUrl(const std::string& url);
+
+protected:
+    struct Setup;
+    explicit Host(Setup setup);
+
+    void setActive(bool active);
+    /// Hands over finished work, then runs the frame event and the tweens.
+    void runFrame();
+    /// Tells the app that it ends; only the first call counts.
+    void announceExit();
+
+private:
+    virtual bool showUrl(const std::string& url) = 0;
+
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+    bool _active = false;
+    bool _keepsAwake = false;
+    bool _quitting = false;
+};
+
+} // namespace host
