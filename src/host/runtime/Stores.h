@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/runtime/Value.h"
+
+namespace host {
+
+class StoreFile;
+
+/// Named records that outlive the app, all in one file that only its owner can read.
+class Stores {
+public:
+    /// A damaged file is set aside and a new one begun.
+    explicit Stores(std::filesystem::path file);
+    Stores(const Stores&) = delete;
+    Stores& operator=(const Stores&) = delete;
+    ~Stores();
+
+    /// The store's values, read on first use. The reference is good for as long as the stores are.
+    Record& data(const std::string& name);
+    /// Writes the store, atomically and durably, unless nothing changed. A failed write is logged and tried again.
+    bool flush(const std::string& name);
+    /// Empties the store and writes it.
+    bool clear(const std::string& name);
+    /// Forgets the changes made since the last flush.
+    void revert(const std::string& name);
+
+    /// Call once a frame: now and then it tries failed writes again.
+    void update();
+
+    /// How many writes reached the file.
+    int writes() const { return _writes; }
+
+private:
+    struct Store {
+        Record data;
+        Record flushed;
+        bool unwritten = false; ///< `flushed` is ahead of the file
+        bool unread = false;    ///< the file may hold values that we have not seen
+    };
+
+    Store& open(const std::string& name);
+    bool write(const std::string& name, Store& store);
+    void retry();
+
+    std::unique_ptr<StoreFile> _file;
+    std::map<std::string, Store> _stores;
+    int _writes = 0;
+    int _framesSinceRetry = 0;
+};
+
+} // namespace host
