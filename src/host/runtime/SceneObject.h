@@ -154,8 +154,11 @@ private:
     }
 
     void dropChild(SceneObject& child) override {
+        // Should this be the last owner, the child dies only once the list is whole again.
+        const auto place = find(child);
+        const auto held = std::move(*place);
+        _children.erase(place);
         child._parent = nullptr;
-        _children.erase(find(child));
         this->changed();
     }
 
