@@ -46,7 +46,7 @@ public:
     /// From the value it has when the tween starts.
     Tween& to(TweenProperty property, double value);
     /// By that much, from the value it has when the tween starts.
-    Tween& by(TweenProperty property, double change);
+    Tween& by(TweenProperty property, double step);
     /// Jumps to the value now, and tweens back to the one it had.
     Tween& from(TweenProperty property, double value);
     /// Jumps to `start` now.

@@ -1,0 +1,108 @@
+#include "host/runtime/Loader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "host/runtime/Http.h"
+
+namespace host {
+namespace {
+
+using Outcome = Response::Outcome;
+
+Response readFile(const std::filesystem::path& file, std::size_t sizeLimit) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return {.outcome = Outcome::ioError, .error = error.message()};
+    if (size > sizeLimit) return {.outcome = Outcome::ioError, .error = "the file is too large"};
+
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return {.outcome = Outcome::ioError, .error = "the file cannot be read"};
+    }
+    return {.body = std::move(bytes)};
+}
+
+} // namespace
+
+/// Each request has a thread of its own: there are few, and a slow server must hold up nothing else.
+struct Loader::Transfer {
+    std::function<void(Response)> done;
+    std::shared_ptr<bool> wanted;
+    std::future<Response> response;
+    std::jthread thread;
+};
+
+Loader::Loader(std::filesystem::path appFolder) : _appFolder(std::move(appFolder)) {}
+
+Loader::~Loader() {
+    for (const auto& transfer : _transfers) transfer->thread.request_stop();
+}
+
+Connection Loader::load(Request request, std::function<void(Response)> done) {
+    const auto file = fileOf(request.url);
+    std::packaged_task task([file, request = std::move(request)](const std::stop_token& stop) -> Response {
+        if (isWebAddress(request.url)) return fetchHttp(request, stop);
+        if (file) return readFile(*file, request.sizeLimit);
+        return {.outcome = Outcome::securityError, .error = "the address leads out of the app folder"};
+    });
+    const auto wanted = std::make_shared<bool>(true);
+    auto response = task.get_future();
+    _transfers.push_back(std::make_unique<Transfer>(
+        Transfer{std::move(done), wanted, std::move(response), std::jthread(std::move(task))}));
+    return Connection(wanted);
+}
+
+void Loader::deliver() { handOver(false); }
+
+bool Loader::finish() {
+    const bool any = !_transfers.empty();
+    while (!_transfers.empty()) handOver(true);
+    return any;
+}
+
+void Loader::handOver(bool wait) {
+    // By index, as a callback may make new requests; those wait for the next round.
+    std::size_t index = 0;
+    for (std::size_t left = _transfers.size(); left > 0 && index < _transfers.size(); --left) {
+        Transfer& next = *_transfers[index];
+        if (!*next.wanted) next.thread.request_stop();
+        if (!wait && next.response.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++index;
+            continue;
+        }
+        const auto transfer = std::move(_transfers[index]);
+        _transfers.erase(_transfers.begin() + static_cast<std::ptrdiff_t>(index));
+        if (std::exchange(*transfer->wanted, false)) guarded([&] { transfer->done(transfer->response.get()); });
+    }
+}
+
+std::optional<std::filesystem::path> Loader::fileOf(std::string_view url) const {
+    const std::string_view name = url.substr(0, url.find('?'));
+    if (name.find("://") != std::string_view::npos || name.find('\0') != std::string_view::npos) return std::nullopt;
+
+    const auto folder = std::filesystem::absolute(_appFolder / "").lexically_normal();
+    auto file = (folder / name).lexically_normal();
+    return file.native().starts_with(folder.native()) ? std::optional(std::move(file)) : std::nullopt;
+}
+
+bool isWebAddress(std::string_view url) { return url.starts_with("http://") || url.starts_with("https://"); }
+
+std::string escapeUrl(std::string_view text) {
+    constexpr std::string_view plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    for (const char c : text) {
+        if (plain.find(c) != std::string_view::npos) {
+            escaped += c;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return escaped;
+}
+
+} // namespace host

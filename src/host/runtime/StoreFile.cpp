@@ -1,0 +1,117 @@
+#include "host/runtime/StoreFile.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "host/runtime/Diagnostics.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Damaged : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// SQLite gives its journals the permissions of the file itself.
+void createPrivate(const fs::path& path) {
+    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    if (!fs::exists(path)) {
+        const int file = ::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (file < 0) throw std::system_error(errno, std::generic_category(), path.string());
+        ::close(file);
+    }
+    std::error_code unsupported; // not every file system has permissions
+    fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, unsupported);
+}
+
+} // namespace
+
+void StoreFile::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+std::optional<std::string> StoreFile::read(std::string_view name) {
+    return query("SELECT data FROM stores WHERE name = ?", {name});
+}
+
+void StoreFile::write(std::string_view name, std::string_view text) {
+    query("INSERT OR REPLACE INTO stores (name, data) VALUES (?, ?)", {name, text});
+}
+
+void StoreFile::setAside(std::string_view name) {
+    query("UPDATE stores SET name = name || '.damaged-' || hex(randomblob(4)) WHERE name = ?", {name});
+}
+
+std::optional<std::string> StoreFile::query(const char* sql, std::initializer_list<std::string_view> parameters) {
+    const auto attempt = [&] {
+        try {
+            if (!_database) open();
+            return execute(sql, parameters);
+        } catch (...) {
+            // Closing must not fold the journal into a file that may be damaged.
+            if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            _database.reset();
+            throw;
+        }
+    };
+    try {
+        return attempt();
+    } catch (const Damaged& damage) {
+        setFileAside(damage.what());
+        return attempt();
+    }
+}
+
+std::optional<std::string> StoreFile::execute(const char* sql, std::initializer_list<std::string_view> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalize(statement, sqlite3_finalize);
+    if (result == SQLITE_OK) {
+        int index = 0;
+        for (const std::string_view text : parameters) {
+            sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), nullptr);
+        }
+        result = sqlite3_step(statement);
+    }
+    if (result == SQLITE_DONE) return std::nullopt;
+    if (result == SQLITE_ROW) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 0));
+        return std::string(bytes, bytes + sqlite3_column_bytes(statement, 0));
+    }
+    // Our statements are sound, so a plain error means that the file is not laid out as ours.
+    const char* message = sqlite3_errmsg(_database.get());
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
+    throw std::runtime_error(message);
+}
+
+void StoreFile::open() {
+    createPrivate(_path);
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(_path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    _database.reset(database);
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
+
+    sqlite3_busy_timeout(database, 200);
+    if (const auto verdict = execute("PRAGMA quick_check(1)"); verdict != "ok") throw Damaged(verdict.value_or(""));
+    execute("PRAGMA journal_mode = WAL");
+    execute("PRAGMA synchronous = FULL");
+    execute("CREATE TABLE IF NOT EXISTS stores (name TEXT PRIMARY KEY, data TEXT NOT NULL)");
+}
+
+void StoreFile::setFileAside(std::string_view reason) {
+    const std::string file = _path.string();
+    std::string aside = file + ".damaged";
+    for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", file, n);
+    for (const char* part : {"-wal", "-shm", ""}) {
+        if (fs::exists(file + part)) fs::rename(file + part, aside + part);
+    }
+    printError("Stores",
+               fmt::format("the saved data is damaged ({}); it is kept as {} and a new file begun", reason, aside));
+}
+
+} // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace host {
+
+/// The SQLite file behind the stores: a text for each name. It is opened when first needed, and again after a
+/// failure, which throws std::runtime_error. A damaged file is set aside.
+class StoreFile {
+public:
+    explicit StoreFile(std::filesystem::path path) : _path(std::move(path)) {}
+
+    std::optional<std::string> read(std::string_view name);
+    void write(std::string_view name, std::string_view text);
+    /// Keeps a store that cannot be understood under another name, out of the way.
+    void setAside(std::string_view name);
+
+private:
+    struct Close {
+        void operator()(sqlite3* database) const;
+    };
+
+    std::optional<std::string> query(const char* sql, std::initializer_list<std::string_view> parameters);
+    std::optional<std::string> execute(const char* sql, std::initializer_list<std::string_view> parameters = {});
+    void open();
+    void setFileAside(std::string_view reason);
+
+    std::filesystem::path _path;
+    std::unique_ptr<sqlite3, Close> _database;
+};
+
+} // namespace host
