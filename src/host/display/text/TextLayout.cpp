@@ -115,7 +115,7 @@ TextLayout::TextLayout(std::u32string_view text, const TextStyle& style, std::sp
     setTabs(layout, style.tabStops);
     if (options.wrap && options.width) {
         pango_layout_set_width(layout, units(std::max(*options.width, 1.0)));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_wrap(layout, options.cutsWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
         pango_layout_set_justify(layout, style.align == TextAlign::justify);
         pango_layout_set_indent(layout, units(style.indent));
     }

@@ -20,6 +20,8 @@ public:
         std::optional<double> width;
         bool wrap = false;
         AntiAlias antiAlias;
+        /// A word too long for a line is cut, rather than left to stick out.
+        bool cutsWords = true;
     };
 
     TextLayout(std::u32string_view text, const TextStyle& style, std::span<const TextRun> runs, const Options& options);

@@ -1,0 +1,127 @@
+#include "host/gpu/Batcher.h"
+
+#include "host/gpu/Page.h"
+
+namespace host::gpu {
+namespace {
+
+/// Bounds the search for a batch to join, so that a frame's cost stays in proportion to its size.
+constexpr std::size_t mostRunsPassed = 96;
+/// From this many square units on, skipping the blending saves more than a draw call costs.
+constexpr float worthOwnBatch = 256 * 256;
+
+/// `alpha` is out of 256.
+VertexColor faded(VertexColor color, unsigned alpha) {
+    const auto scaled = [&](unsigned channel) { return static_cast<std::uint8_t>((channel * alpha + 128) >> 8); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(color.a)};
+}
+
+/// Smoothings that draw the same are made the same, or they would split batches for nothing.
+Smoothing effectiveSmoothing(const Mesh& mesh) {
+    if (!mesh.page) return Smoothing::none;
+    return mesh.page->options().mipMaps ? mesh.smoothing : std::min(mesh.smoothing, Smoothing::bilinear);
+}
+
+} // namespace
+
+Batcher::Box Batcher::Box::around(const Patch& patch) {
+    const auto [left, right] = std::minmax({patch[0].x, patch[1].x, patch[2].x, patch[3].x});
+    const auto [top, bottom] = std::minmax({patch[0].y, patch[1].y, patch[2].y, patch[3].y});
+    return {left, top, right, bottom};
+}
+
+void Batcher::Box::include(const Box& other) {
+    *this = {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+             std::max(bottom, other.bottom)};
+}
+
+bool Batcher::Box::overlaps(const Box& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+}
+
+void Batcher::paint(const Mesh& mesh, const PaintState& state) {
+    const auto alpha = static_cast<unsigned>(std::lround(state.alpha * 256));
+    if (alpha == 0) return;
+    const Box clip = Box::around(makePatch(state.clip, {}, {}));
+    const Run empty{.opaque = mesh.opaquePixels};
+
+    Run run = empty;
+    for (Patch patch : mesh.patches) {
+        bool tinted = false;
+        bool opaque = true;
+        for (Vertex& vertex : patch) {
+            vertex = Vertex::at(state.toStage.apply(Point{vertex.x, vertex.y}), {vertex.u, vertex.v},
+                                faded(vertex.color, alpha));
+            tinted |= vertex.color != VertexColor{};
+            opaque &= vertex.color.a == 255;
+        }
+        const Box box = Box::around(patch);
+        if (!box.overlaps(clip)) continue;
+
+        _patches.push_back(patch);
+        if (run.count++ == 0) run.box = box;
+        run.box.include(box);
+        run.tinted |= tinted;
+        run.opaque &= opaque;
+        if (run.count == Batch::mostPatches) endRun(std::exchange(run, empty), mesh, state);
+    }
+    if (run.count > 0) endRun(run, mesh, state);
+}
+
+void Batcher::endRun(Run run, const Mesh& mesh, const PaintState& state) {
+    Batch wanted{mesh.page, effectiveSmoothing(mesh), state.blend, state.clip};
+    const float area = (run.box.right - run.box.left) * (run.box.bottom - run.box.top);
+    if (run.opaque && wanted.blend == Blend::normal && area >= worthOwnBatch) wanted.blend = Blend::none;
+
+    run.batch = batchToJoin(run, wanted).value_or(_batches.size());
+    if (run.batch == _batches.size()) _batches.push_back(std::move(wanted));
+    _batches[run.batch].count += run.count;
+    _batches[run.batch].tinted |= run.tinted;
+    _runs.push_back(run);
+}
+
+std::optional<std::size_t> Batcher::batchToJoin(const Run& run, const Batch& wanted) const {
+    const auto suits = [&](const Batch& batch) {
+        const bool blendsAlike =
+            batch.blend == wanted.blend || (run.opaque && batch.blend == Blend::none && wanted.blend == Blend::normal);
+        return batch.page == wanted.page && batch.smoothing == wanted.smoothing && blendsAlike &&
+               batch.clip == wanted.clip && batch.count + run.count <= Batch::mostPatches;
+    };
+    const auto latest = std::find_if(_batches.rbegin(), _batches.rend(), suits);
+    if (latest == _batches.rend()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(_batches.rend() - latest - 1);
+
+    // The run would now be drawn before all that is in later batches, so it must touch none of that.
+    std::size_t patchesToPass = 0;
+    for (std::size_t later = index + 1; later < _batches.size(); ++later) patchesToPass += _batches[later].count;
+    std::size_t passed = 0;
+    for (auto other = _runs.rbegin(); patchesToPass > 0; ++other) {
+        if (++passed > mostRunsPassed) return std::nullopt;
+        if (other->batch <= index) continue;
+        if (other->box.overlaps(run.box)) return std::nullopt;
+        patchesToPass -= other->count;
+    }
+    return index;
+}
+
+void Batcher::finish(Frame& frame) {
+    std::size_t total = 0;
+    for (Batch& batch : _batches) {
+        batch.first = total;
+        total += std::exchange(batch.count, 0);
+    }
+    frame.patches.resize(total);
+    const Patch* next = _patches.data();
+    for (const Run& run : _runs) {
+        Batch& batch = _batches[run.batch];
+        std::copy_n(next, run.count, &frame.patches[batch.first + batch.count]);
+        batch.count += run.count;
+        next += run.count;
+    }
+    frame.batches = _batches;
+    _batches.clear();
+    _patches.clear();
+    _runs.clear();
+}
+
+} // namespace host::gpu

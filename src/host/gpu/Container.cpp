@@ -1,0 +1,46 @@
+#include "host/gpu/Container.h"
+
+namespace host::gpu {
+
+class Container::Recorder final : public Painter {
+public:
+    void paint(const Mesh& mesh, const PaintState& state) override { recorded.push_back({mesh, state}); }
+
+    std::vector<Recorded> recorded;
+};
+
+void Container::sortChildren(const std::function<bool(const Object&, const Object&)>& less) {
+    Children sorted = children();
+    std::ranges::stable_sort(sorted, [&](const auto& a, const auto& b) { return less(*a, *b); });
+    removeChildren();
+    for (auto& child : sorted) addChild(std::move(child));
+}
+
+void Container::flatten() {
+    constexpr Rect everywhere{-1e9, -1e9, 2e9, 2e9};
+    Recorder recorder;
+    for (const auto& child : children()) child->paint(recorder, {.blend = Blend::inherit, .clip = everywhere});
+    _flattened = std::move(recorder.recorded);
+}
+
+Rect Container::boundsUnder(const Matrix& transform) const {
+    const Rect all = Parent::boundsUnder(transform);
+    return _clipRect ? all.intersected(transform.apply(*_clipRect)) : all;
+}
+
+void Container::paintContent(Painter& painter, const PaintState& state) const {
+    PaintState inside = state;
+    if (_clipRect) inside.clip = state.clip.intersected(state.toStage.apply(*_clipRect));
+    if (inside.clip.empty()) return;
+
+    if (!_flattened) {
+        for (const auto& child : children()) child->paint(painter, inside);
+        return;
+    }
+    for (const auto& [mesh, own] : *_flattened) {
+        painter.paint(mesh, {own.toStage.then(inside.toStage), own.alpha * inside.alpha,
+                             own.blend == Blend::inherit ? inside.blend : own.blend, inside.clip, inside.density});
+    }
+}
+
+} // namespace host::gpu

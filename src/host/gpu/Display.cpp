@@ -1,0 +1,99 @@
+#include "host/gpu/Display.h"
+
+#include "host/gpu/BitmapFont.h"
+#include "host/gpu/Image.h"
+#include "host/gpu/Statistics.h"
+#include "host/gpu/Text.h"
+
+namespace host::gpu {
+namespace {
+
+class TextLister final : public Painter {
+public:
+    void paint(const Mesh&, const PaintState&) override {}
+    void paintText(const Text& text, const PaintState& state) override {
+        if (!state.toStage.apply(text.textBounds()).intersected(state.clip).empty()) texts.push_back(text.text());
+    }
+
+    std::vector<std::string> texts;
+};
+
+int wholePixels(double length) { return std::max(1, static_cast<int>(std::lround(length))); }
+
+} // namespace
+
+Display::Display(std::unique_ptr<Backend> backend, Size stageSize)
+    : _backend(std::move(backend)), _fonts(std::make_shared<FontRegistry>()), _frame{.stage = stageSize} {
+    setWindowSize(wholePixels(stageSize.width), wholePixels(stageSize.height));
+}
+
+Display::~Display() = default;
+
+void Display::setStageSize(Size size) {
+    if (!(size.width > 0 && size.height > 0)) return;
+    _frame.stage = size;
+    fitViewport();
+}
+
+void Display::setWindowSize(int width, int height) {
+    _frame.window = {0, 0, std::max(width, 1), std::max(height, 1)};
+    fitViewport();
+}
+
+void Display::fitViewport() {
+    const PixelRect& window = _frame.window;
+    const double scale = std::min(window.width / _frame.stage.width, window.height / _frame.stage.height);
+    const int width = wholePixels(_frame.stage.width * scale);
+    const int height = wholePixels(_frame.stage.height * scale);
+    _frame.viewport = {(window.width - width) / 2, (window.height - height) / 2, width, height};
+}
+
+Point Display::windowToStage(Point pixel) const {
+    const PixelRect& view = _frame.viewport;
+    return {(pixel.x - view.x) * _frame.stage.width / view.width,
+            (pixel.y - view.y) * _frame.stage.height / view.height};
+}
+
+void Display::setOverlay(const Bitmap& bitmap, const Rect& area) {
+    if (bitmap.empty()) return _overlay.reset();
+    if (_overlay && _overlay->texture()->page()->size() == PictureSize{bitmap.width(), bitmap.height()}) {
+        _overlay->texture()->update(bitmap);
+    } else {
+        _overlay = std::make_shared<Image>(Texture::fromBitmap(bitmap));
+        _overlay->setSmoothing(Smoothing::none);
+    }
+    _overlay->setX(area.x);
+    _overlay->setY(area.y);
+    _overlay->setWidth(area.width);
+    _overlay->setHeight(area.height);
+}
+
+void Display::showStatistics(bool show) { _statistics = show ? std::make_unique<Statistics>(_fonts) : nullptr; }
+
+PaintState Display::stageState() const {
+    return {.clip = {0, 0, _frame.stage.width, _frame.stage.height}, .density = density()};
+}
+
+void Display::render() {
+    if (!_backend->draws()) return;
+    const PaintState stage = stageState();
+    _root->paint(_batcher, stage);
+    if (_overlay) _overlay->paint(_batcher, stage);
+    if (_statistics) _statistics->countFrame(drawCalls()).paint(_batcher, stage);
+    _batcher.finish(_frame);
+    _backend->draw(_frame);
+}
+
+std::vector<std::string> Display::texts() const {
+    TextLister lister;
+    _root->paint(lister, stageState());
+    return std::move(lister.texts);
+}
+
+void Display::replaceBackend(std::unique_ptr<Backend> backend) {
+    backend->keepsSources = _backend->keepsSources;
+    _backend->abandon();
+    _backend = std::move(backend);
+}
+
+} // namespace host::gpu

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/gpu/Mesh.h"
+
+namespace host::gpu {
+
+/// Keeps the current context's copies of pages.
+class GlTextures {
+public:
+    GlTextures();
+
+    /// True when the driver takes no BGRA pixels, so that shaders must swap red and blue.
+    bool swapsChannels() const { return !_takesBgra; }
+
+    /// Binds the page, up to date. False when it has no pixels to draw.
+    bool bind(Page& page, bool keepSource);
+    /// Sets how the page just bound is sampled.
+    static void setSmoothing(Page& page, Smoothing smoothing);
+    /// Frees the copies of pages that are gone.
+    void collect();
+
+private:
+    struct Copy;
+
+    std::unique_ptr<Copy> makeCopy(Page& page) const;
+    unsigned format() const;
+
+    bool _takesBgra;
+    bool _takesAnySize;
+    int _longestSide = 0;
+    /// Pages may outlive the context, so they leave their textures here instead of deleting them.
+    std::shared_ptr<std::vector<unsigned>> _retired = std::make_shared<std::vector<unsigned>>();
+};
+
+} // namespace host::gpu

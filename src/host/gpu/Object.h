@@ -1,0 +1,50 @@
+#pragma once
+
+#include "host/gpu/Mesh.h"
+#include "host/runtime/SceneObject.h"
+
+namespace host::gpu {
+
+class Text;
+
+/// What an object takes from its ancestors and itself.
+struct PaintState {
+    Matrix toStage;
+    double alpha = 1;
+    Blend blend = Blend::normal;
+    /// In stage coordinates.
+    Rect clip;
+    /// Window pixels to the stage unit.
+    double density = 1;
+
+    /// Window pixels to the local unit.
+    double localDensity() const;
+};
+
+/// Receives what a tree shows, back to front.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    virtual void paint(const Mesh& mesh, const PaintState& state) = 0;
+    virtual void paintText(const Text& text, const PaintState& state);
+};
+
+/// An object of the GPU tree.
+class Object : public SceneObject {
+public:
+    Blend blend() const { return _blend; }
+    void setBlend(Blend blend) { _blend = blend; }
+    bool touchable() const { return _touchable; }
+    void setTouchable(bool touchable) { _touchable = touchable; }
+
+    /// Paints the object, unless it cannot be seen.
+    void paint(Painter& painter, const PaintState& parent) const;
+
+private:
+    virtual void paintContent(Painter& painter, const PaintState& state) const = 0;
+
+    Blend _blend = Blend::inherit;
+    bool _touchable = true;
+};
+
+} // namespace host::gpu

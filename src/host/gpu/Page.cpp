@@ -1,0 +1,42 @@
+#include "host/gpu/Page.h"
+
+#include <algorithm>
+
+namespace host::gpu {
+
+Page::Page(Bitmap pixels, TextureOptions options, std::string file)
+    : _size{pixels.width(), pixels.height()}, _options(options), _pixels(std::move(pixels)), _file(std::move(file)) {}
+
+Page::Page(PictureSize size, TextureOptions options) : _size(size), _options(options) {}
+
+bool Page::isOpaque(int left, int top, int right, int bottom) const {
+    if (_pixels.empty()) return false;
+    for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, _size.height); ++y) {
+        for (int x = std::max(left - 1, 0); x < std::min(right + 1, _size.width); ++x) {
+            if (_pixels.at(x, y) < 0xFF000000) return false;
+        }
+    }
+    return true;
+}
+
+void Page::replace(const Bitmap& source) {
+    _pixels = source;
+    _stale = true;
+    _file.clear();
+    _replaced = true;
+}
+
+const Bitmap& Page::pixels() {
+    if (_pixels.empty() && !_file.empty()) _pixels = decodePicture(_file);
+    return _pixels;
+}
+
+void Page::uploaded(bool keepSource) {
+    _stale = false;
+    // A page that was replaced once will be again, and then needs no new memory.
+    if (_replaced) return;
+    if (!keepSource || !_file.empty()) _pixels = {};
+    if (!keepSource) std::string().swap(_file);
+}
+
+} // namespace host::gpu

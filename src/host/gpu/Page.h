@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/runtime/Bitmap.h"
+#include "host/runtime/PictureCodec.h"
+
+namespace host::gpu {
+
+struct TextureOptions {
+    /// Pixels to the unit.
+    double scale = 1;
+    bool mipMaps = false;
+    /// Coordinates beyond 0 to 1 repeat the picture instead of stretching its edge.
+    bool repeat = false;
+};
+
+/// A backend's copy of a page, freed with it.
+class DeviceTexture {
+public:
+    virtual ~DeviceTexture() = default;
+};
+
+/// One picture as the device holds it; textures are parts of a page. It goes to the device when first needed, so
+/// a page can be made on any thread, and without a display.
+class Page {
+public:
+    /// `file` is the picture still encoded: far smaller to keep than the pixels, should the device lose them.
+    Page(Bitmap pixels, TextureOptions options, std::string file = {});
+    /// A page without pixels, which is never drawn.
+    Page(PictureSize size, TextureOptions options);
+
+    PictureSize size() const { return _size; }
+    const TextureOptions& options() const { return _options; }
+    /// True when the area is opaque, and so are the pixels around it that smoothing blends in.
+    /// Answers false once the pixels have been dropped.
+    bool isOpaque(int left, int top, int right, int bottom) const;
+
+    /// Takes the pixels of a bitmap of the page's size.
+    void replace(const Bitmap& source);
+
+    // For backends.
+    /// Replaced since the last upload.
+    bool stale() const { return _stale; }
+    /// Empty when they are gone for good.
+    const Bitmap& pixels();
+    /// Frees what is no longer needed; `keepSource` leaves enough to upload again after a lost context.
+    void uploaded(bool keepSource);
+    std::unique_ptr<DeviceTexture> device;
+
+private:
+    PictureSize _size;
+    TextureOptions _options;
+    Bitmap _pixels;
+    std::string _file;
+    bool _stale = false;
+    bool _replaced = false;
+};
+
+} // namespace host::gpu
