@@ -1,0 +1,114 @@
+#include <future>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/x509.h>
+
+#include "host/runtime/Loader.h"
+#include "support/TempDir.h"
+
+namespace host {
+namespace {
+
+using Outcome = Response::Outcome;
+
+/// Serves on a free loopback port for as long as it lives.
+struct Listening {
+    explicit Listening(httplib::Server& server)
+        : server(server),
+          place("127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"))),
+          thread([&server] { server.listen_after_bind(); }) {
+        while (!server.is_running()) std::this_thread::yield();
+    }
+    ~Listening() { server.stop(); }
+
+    httplib::Server& server;
+    std::string place;
+    std::jthread thread;
+};
+
+struct LoaderTest : testing::Test {
+    Response fetch(Request request) {
+        std::optional<Response> answer;
+        const Connection pending = loader.load(std::move(request), [&](Response response) { answer = response; });
+        EXPECT_FALSE(answer);
+        loader.finish();
+        return answer.value();
+    }
+
+    support::TempDir folder;
+    Loader loader{folder.path() / "app"};
+    httplib::Server server;
+};
+
+TEST_F(LoaderTest, ReadsFilesInsideTheAppFolderOnly) {
+    folder.write("app/data/a.xml", std::string("a\0b", 3));
+    const auto secret = folder.write("app-secret", "secret");
+
+    EXPECT_EQ(fetch({"./data/a.xml?c=12.5"}).body, std::string("a\0b", 3));
+    for (const char* url : {"missing.xml", "data", ""}) EXPECT_EQ(fetch({url}).outcome, Outcome::ioError) << url;
+    EXPECT_EQ(fetch({.url = "data/a.xml", .sizeLimit = 2}).outcome, Outcome::ioError);
+    for (const auto& url : {std::string("data/../../app-secret"), secret.string(), "file://" + secret.string()}) {
+        EXPECT_EQ(fetch({url}).outcome, Outcome::securityError) << url;
+    }
+}
+
+TEST_F(LoaderTest, SpeaksHttp) {
+    const auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        response.body =
+            request.method + request.get_header_value("Token") + request.body + request.get_param_value("q");
+    };
+    server.Get("/echo", echo).Post("/echo", echo).Delete("/echo", echo);
+    server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/echo"); });
+    server.Get("/forbidden", [](const auto&, auto& response) { response.status = 403; });
+    const Listening listening(server);
+    const std::string base = "http://" + listening.place;
+
+    EXPECT_EQ(fetch({base + "/echo?q=" + escapeUrl("a&b é")}).body, "GETa&b é");
+    EXPECT_EQ(fetch({base + "/echo", "POST", {{"Token", "-7-"}}, "body"}).body, "POST-7-body");
+    EXPECT_EQ(fetch({base + "/echo", "DELETE"}).body, "DELETE");
+    EXPECT_EQ(fetch({base + "/moved"}).body, "GET");
+    EXPECT_EQ(fetch({base + "/echo", "GET", {{"Token", "x\r\nEvil: 1"}}}).outcome, Outcome::securityError);
+    EXPECT_EQ(fetch({.url = base + "/echo", .sizeLimit = 2}).outcome, Outcome::ioError);
+
+    const Response refused = fetch({base + "/forbidden"});
+    EXPECT_EQ(refused.outcome, Outcome::ioError);
+    EXPECT_EQ(refused.status, 403);
+    const Response unreachable = fetch({"http://127.0.0.1:1/"});
+    EXPECT_EQ(unreachable.outcome, Outcome::ioError);
+    EXPECT_EQ(unreachable.status, 0);
+}
+
+TEST_F(LoaderTest, AStalledServerHoldsUpNothingAndCanBeAbandoned) {
+    std::promise<void> over;
+    server.Get("/stall", [wait = over.get_future().share()](const auto&, auto&) { wait.wait(); });
+    const Listening listening(server);
+    const std::string url = "http://" + listening.place + "/stall";
+    folder.write("app/a", "a");
+
+    std::string answers;
+    Connection stalled = loader.load({.url = url, .timeoutSeconds = 9999}, [&](const Response&) { answers += "late"; });
+    const Connection file = loader.load({"a"}, [&](const Response& response) { answers += response.body; });
+    while (answers.empty()) loader.deliver();
+    stalled.disconnect();
+    EXPECT_EQ(fetch({.url = url, .timeoutSeconds = 0.05}).outcome, Outcome::ioError);
+    EXPECT_EQ(answers, "a");
+    over.set_value();
+}
+
+TEST_F(LoaderTest, RefusesASelfSignedCertificate) {
+    const std::shared_ptr<EVP_PKEY> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::shared_ptr<X509> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    httplib::SSLServer impostor(certificate.get(), key.get());
+    const Listening listening(impostor);
+
+    EXPECT_EQ(fetch({"https://" + listening.place}).outcome, Outcome::securityError);
+}
+
+} // namespace
+} // namespace host

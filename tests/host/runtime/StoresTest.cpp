@@ -1,0 +1,142 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/runtime/StoreFile.h"
+#include "host/runtime/Stores.h"
+#include "support/CapturedLog.h"
+#include "support/TempDir.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// No file can be written while this lives.
+struct FullDisk {
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit none{0, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+    }
+
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+};
+
+struct StoresTest : testing::Test {
+    void save(const Record& values) const {
+        Stores stores(file);
+        stores.data("save") = values;
+        stores.flush("save");
+    }
+    Record saved() const { return Stores(file).data("save"); }
+
+    support::CapturedLog log;
+    support::TempDir folder;
+    fs::path file = folder.path() / "data" / "stores.db";
+};
+
+TEST_F(StoresTest, KeepsWhatWasFlushedPrivatelyAndWritesOnlyChanges) {
+    const Record values{{"hearts", 5}, {"time", 1800000000123.0}, {"list", List{0.1, "'); DROP", true, nullptr}}};
+    {
+        Stores stores(file);
+        stores.data("save") = values;
+        stores.data("other")["x"] = 1;
+        for (int i = 0; i < 30; ++i) EXPECT_TRUE(stores.flush("save"));
+        EXPECT_EQ(stores.writes(), 1);
+        for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+            EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+        }
+    }
+    EXPECT_EQ(saved(), values);
+    EXPECT_TRUE(Stores(file).data("other").empty());
+    Stores(file).clear("save");
+    EXPECT_TRUE(saved().empty());
+}
+
+TEST_F(StoresTest, AKilledWriterLeavesItsLastFlushWhole) {
+    for (int round = 1; round <= 6; ++round) {
+        std::array<int, 2> channel{};
+        ASSERT_EQ(pipe(channel.data()), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Stores stores(file);
+            for (int n = stores.data("save").get("n").integer() + 1;; ++n) {
+                stores.data("save") = {{"n", n}, {"bulk", std::string(50'000 + n, 'x')}};
+                if (!stores.flush("save") || write(channel[1], &n, sizeof n) < 0) _exit(1);
+            }
+        }
+        close(channel[1]);
+        int confirmed = 0;
+        for (int i = 0; i < round * 3; ++i) ASSERT_GT(read(channel[0], &confirmed, sizeof confirmed), 0);
+        usleep(round * 150);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(channel[0]);
+
+        const Record found = saved();
+        EXPECT_GE(found.get("n").integer(), confirmed);
+        EXPECT_EQ(found.get("bulk").text().size(), 50'000 + found.get("n").number());
+    }
+    EXPECT_THAT(log.errors, ElementsAre());
+}
+
+TEST_F(StoresTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
+    save({{"bulk", std::string(50'000, 'x')}});
+    fs::resize_file(file, 20'480);
+    EXPECT_TRUE(saved().empty());
+    folder.write(file, "no database");
+    save({{"hearts", 2}});
+
+    EXPECT_EQ(saved().get("hearts"), 2);
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged"), 20'480U);
+    EXPECT_EQ(fs::file_size(file.string() + ".damaged-2"), 11U);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("stores.db.damaged"), HasSubstr("stores.db.damaged-2")));
+}
+
+TEST_F(StoresTest, ADamagedStoreIsReportedOnceAndSparesTheOthers) {
+    save({{"hearts", 2}});
+    StoreFile(file).write("queue", "{\"cut\": ");
+    for (int run = 0; run < 2; ++run) EXPECT_TRUE(Stores(file).data("queue").empty());
+    EXPECT_EQ(saved().get("hearts"), 2);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("\"queue\" is damaged")));
+}
+
+TEST_F(StoresTest, AFailedWriteIsLoggedAndTriedAgain) {
+    Stores stores(file);
+    stores.data("save")["hearts"] = 3;
+    {
+        const FullDisk full;
+        EXPECT_FALSE(stores.flush("save"));
+        for (int frame = 0; frame < 600; ++frame) stores.update();
+    }
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot write")));
+    EXPECT_EQ(stores.writes(), 0);
+    for (int frame = 0; frame < 600; ++frame) stores.update();
+    EXPECT_EQ(saved().get("hearts"), 3);
+}
+
+TEST_F(StoresTest, ARunThatCouldNotReadDoesNotReplaceTheSaveWithDefaults) {
+    save({{"level", 40}});
+    Stores stores(file);
+    {
+        const FullDisk full;
+        stores.data("save") = {{"level", 1}, {"music", true}};
+    }
+    EXPECT_TRUE(stores.flush("save"));
+    EXPECT_EQ(saved(), (Record{{"level", 40}, {"music", true}}));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot read")));
+}
+
+} // namespace
+} // namespace host
