@@ -7,6 +7,7 @@
 #include "bake/Mirror.h"
 #include "bake/Parallel.h"
 #include "bake/art/ArtJobs.h"
+#include "bake/audio/AudioJobs.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +18,7 @@ constexpr std::array copiedAsTheyAre = {"en", "gamedata", "clips", "textures", "
 
 std::vector<Job> planJobs(const fs::path& sources, const Cache& cache) {
     std::vector<Job> jobs;
+    addAudioJobs(jobs, sources);
     addArtJobs(jobs, sources, cache);
     return jobs;
 }
