@@ -6,7 +6,7 @@
 namespace host {
 
 /// Shows a bitmap. Pointer events on it go to its parent.
-class BitmapView final : public DisplayObject {
+class BitmapView : public DisplayObject {
 public:
     explicit BitmapView(std::shared_ptr<const Bitmap> bitmap = nullptr, bool smoothing = false);
 
