@@ -14,7 +14,7 @@ namespace bake {
 namespace {
 
 /// Raise this with any change to the code that alters what unchanged sources bake to.
-constexpr auto revision = "art 1";
+constexpr auto revision = "art 2";
 
 /// Where the game will look for a skin's textures, by the same two documents that it reads.
 class TextureFiles {

@@ -102,7 +102,9 @@ double Typeface::width(const std::string& text) const {
 }
 
 Typeface::Outline Typeface::outline(const std::string& text, double x) const {
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    // Unbounded, as cairo drops the glyphs that lie far outside a surface.
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
     const Owned<cairo_t, cairo_destroy> pen(cairo_create(surface.get()));
     {
         const std::scoped_lock lock(Typesetter::shared().mutex);
