@@ -1,5 +1,6 @@
 #include "host/runtime/BuildSettings.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -47,6 +48,15 @@ Record serviceAddresses(std::string url) {
 
 std::filesystem::path defaultAppDir() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+}
+
+std::filesystem::path defaultDataDir() {
+    const auto variable = [](const char* name) -> std::filesystem::path {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    const auto dataHome = variable("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : variable("HOME") / ".local/share") / "emberhoard";
 }
 
 } // namespace host

@@ -17,5 +17,7 @@ Record serviceAddresses(std::string url);
 
 /// The app folder beside the folder of the running program.
 std::filesystem::path defaultAppDir();
+/// The game's folder among the user's data.
+std::filesystem::path defaultDataDir();
 
 } // namespace host

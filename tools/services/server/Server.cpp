@@ -1,0 +1,86 @@
+#include "services/server/Server.h"
+
+#include <csignal>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "services/server/Routes.h"
+
+namespace services {
+namespace {
+
+constexpr std::size_t maxRequestBytes = std::size_t{2} << 20;
+constexpr std::size_t threadCount = 16;
+
+std::filesystem::path prepared(const std::filesystem::path& dataDir) {
+    std::filesystem::create_directories(dataDir / "files");
+    return dataDir;
+}
+
+} // namespace
+
+struct Server::Parts {
+    explicit Parts(const ServerOptions& given)
+        : options(given), database(prepared(given.dataDir) / "services.db"), api(http, database, given) {}
+
+    ServerOptions options;
+    Database database;
+    httplib::Server http;
+    Api api;
+    std::jthread listener;
+};
+
+Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(options)) {
+    // A client that hangs up must not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    addLogRoutes(_parts->api);
+    addSocialRoutes(_parts->api);
+    addCloudRoutes(_parts->api);
+    addReportRoutes(_parts->api, options.reportKey);
+    addPageRoutes(_parts->api);
+
+    httplib::Server& http = _parts->http;
+    http.set_mount_point("/files", options.dataDir / "files");
+    http.set_payload_max_length(maxRequestBytes);
+    http.set_keep_alive_max_count(1);
+    http.set_tcp_nodelay(true);
+    // The default would share a port with a server that is already there.
+    http.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(threadCount).release(); };
+
+    int& port = _parts->options.port;
+    if (port == 0) {
+        port = http.bind_to_any_port(options.address);
+    } else if (!http.bind_to_port(options.address, port)) {
+        port = -1;
+    }
+    if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.address, options.port));
+
+    _parts->listener = std::jthread([&http] { http.listen_after_bind(); });
+    // Until then `stop` would do nothing.
+    while (!http.is_running()) std::this_thread::yield();
+}
+
+Server::~Server() {
+    _parts->http.stop();
+}
+
+int Server::port() const {
+    return _parts->options.port;
+}
+
+std::string Server::url() const {
+    return fmt::format("http://{}:{}", _parts->options.address, port());
+}
+
+std::vector<host::Record> Server::log(const std::string& kind) const {
+    const Database::Transaction transaction(_parts->database);
+    return readLog(_parts->database, kind);
+}
+
+} // namespace services
