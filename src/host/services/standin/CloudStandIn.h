@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+
+#include "host/services/CloudClient.h"
+#include "host/services/standin/ServiceLink.h"
+
+namespace host {
+
+class SocialStandIn;
+
+/// Keeps the current player and the upload queue in a store, and syncs them with `hoard-services`.
+class CloudStandIn final : public CloudClient {
+public:
+    CloudStandIn(Host& host, Errands& errands, const SocialStandIn& social);
+
+    void init(const std::string& gameId, const std::string& gameKey, const std::string& appVersion) override;
+    CloudPlayer& player() override;
+
+    Connection loginWithKey(const std::string& key, Replaced done, Failed failed) override;
+    void logout() override;
+    Connection refresh(Replaced done, Failed failed) override;
+    void queueUpload(const CloudPlayer& player) override;
+    bool isTransient(int status) const override;
+    Connection query(const std::string& condition, const std::vector<std::string>& values, int limit,
+                     std::function<void(Players)> done, Failed failed) override;
+
+    void logEvent(const std::string& id, const Record& data) override;
+    void logError(const std::string& error, const std::string& message) override;
+    void logWarning(const std::string& text) override;
+
+    /// Starts the uploads that are due.
+    void update();
+
+private:
+    using Reply = ServiceLink::Reply;
+
+    Record newGuest();
+    bool isCurrent(const std::string& id) const;
+    ServiceLink::Call playerCall(const std::string& method, const std::string& id) const;
+    Record reconcile(const Record& cloud);
+    void replacePlayer(const Record& cloud, const Replaced& done);
+    void uploaded(const Record& sent, const Reply& reply);
+    void acknowledge(const Record& sent, const Value& version);
+    void resolveConflict(const Record& cloud);
+    void inOneWrite(const std::function<void()>& changes);
+    void write();
+    void log(const std::string& kind, const std::string& name, Record data);
+
+    Host& _host;
+    const SocialStandIn& _social;
+    ServiceLink _link;
+    std::string _root;
+    std::string _storeName;
+    std::string _appVersion;
+    std::unique_ptr<CloudPlayer> _player;
+    /// These three by player id. A token outlives a logout for as long as its player's upload waits.
+    Record _tokens;
+    Record _queue;
+    std::map<std::string, Connection> _uploads;
+    double _retryAtMs = 0;
+    bool _writesHeld = false;
+};
+
+} // namespace host
