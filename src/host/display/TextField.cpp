@@ -22,6 +22,10 @@ TextField::~TextField() = default;
 
 std::string TextField::text() const { return toUtf8(_text); }
 
+std::string TextField::shownText() const { return toUtf8(shown()); }
+
+std::u32string TextField::shown() const { return _options.password ? std::u32string(length(), U'•') : _text; }
+
 void TextField::setText(std::string_view text) {
     _text.clear();
     _runs.clear();
@@ -95,7 +99,7 @@ const TextLayout& TextField::layout() const {
     if (!_layout) {
         TextLayout::Options options{.wrap = _options.wordWrap, .antiAlias = _options.antiAlias};
         if (_options.wordWrap || _options.autoSize == AutoSize::none) options.width = _box.width - 2 * gutter;
-        _layout = std::make_unique<TextLayout>(_text, _style, _runs, options);
+        _layout = std::make_unique<TextLayout>(shown(), _style, _runs, options);
     }
     return *_layout;
 }

@@ -19,6 +19,8 @@ struct FieldOptions {
     bool wordWrap = false;
     bool selectable = true;
     bool editable = false;
+    /// Shows, and copies, a dot for each character.
+    bool password = false;
     bool alwaysShowSelection = false;
     bool scrollsWithWheel = true;
     bool background = false;
@@ -42,6 +44,8 @@ public:
     ~TextField() override;
 
     std::string text() const;
+    /// What the user sees of it.
+    std::string shownText() const;
     std::size_t length() const { return _text.size(); }
     /// These two drop the runs of the old text.
     void setText(std::string_view text);
@@ -101,6 +105,7 @@ private:
 
     void draw(cairo_t* context, double alpha) const override;
     bool hasInk() const override;
+    std::u32string shown() const;
     const TextLayout& layout() const;
     Point textOrigin() const;
     void relayout();

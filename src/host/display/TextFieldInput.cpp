@@ -20,7 +20,7 @@ void TextField::select(std::size_t anchor, std::size_t caret) {
 }
 
 std::string TextField::selectedText() const {
-    return toUtf8(std::u32string_view(_text).substr(selectionBegin(), selectionEnd() - selectionBegin()));
+    return toUtf8(shown().substr(selectionBegin(), selectionEnd() - selectionBegin()));
 }
 
 void TextField::setFocused(bool focused) {

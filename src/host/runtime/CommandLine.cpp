@@ -90,8 +90,13 @@ void CommandLine::addOption(const std::string& name, std::uint64_t& value, const
 std::optional<Launch> CommandLine::parse(int argc, const char* const* argv) {
     try {
         _parser->app.parse(argc, argv);
-        _parser->launch.settings = _parser->settings();
-        return _parser->launch;
+        Launch launch = _parser->launch;
+        if (launch.appDir.empty()) launch.appDir = defaultAppDir();
+        if (launch.dataDir.empty()) launch.dataDir = defaultDataDir();
+        // Read here, so that a folder that holds no app is reported before anything starts.
+        launch.settings = readSettings(launch.appDir / settingsFileName);
+        layOver(launch.settings, _parser->settings());
+        return launch;
     } catch (const CLI::ParseError& error) {
         _exitCode = _parser->app.exit(error) == 0 ? 0 : usageError;
     } catch (const std::runtime_error& error) {

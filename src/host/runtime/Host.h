@@ -109,22 +109,33 @@ public:
 
     /// Hands an address to the system's browser or mail program. Anything but a web, mail or install link is refused.
     bool openUrl(const std::string& url);
+    /// Shows a text outside the app, until the connection ends. `selected` is called if the user picks it.
+    virtual Connection notify(const std::string& text, std::function<void()> selected) = 0;
+    /// Whether the device has a network over which that address could be reached.
+    virtual bool hasRouteTo(const std::string& url) const = 0;
 
 protected:
     struct Setup;
     explicit Host(Setup setup);
 
+    /// Activates the app and hands it its deep link; only the first call counts.
+    void start();
     void setActive(bool active);
-    /// Hands over finished work, then runs the frame event and the tweens.
-    void runFrame();
+    /// Hands over finished work; while the app is active, also runs the frame event and the tweens, and draws.
+    void runFrame(bool draws = true);
+    void draw();
     /// Tells the app that it ends; only the first call counts.
     void announceExit();
 
 private:
     virtual bool showUrl(const std::string& url) = 0;
 
+    void deliver();
+
     struct Parts;
     std::unique_ptr<Parts> _parts;
+    bool _started = false;
+    bool _exited = false;
     bool _active = false;
     bool _keepsAwake = false;
     bool _quitting = false;

@@ -13,7 +13,7 @@ namespace {
 void collectTexts(const DisplayObject& object, std::vector<std::string>& texts) {
     if (!object.painted()) return;
     if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-        if (field->length() > 0) texts.push_back(field->text());
+        if (field->length() > 0) texts.push_back(field->shownText());
     } else if (const auto* container = dynamic_cast<const Container*>(&object)) {
         for (const auto& child : container->children()) collectTexts(*child, texts);
     }
