@@ -1,12 +1,12 @@
 #include "host/desktop/ChildProcess.h"
 
+#include <array>
+#include <csignal>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <array>
-#include <csignal>
 
 namespace host {
 

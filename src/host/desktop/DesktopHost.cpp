@@ -1,9 +1,9 @@
 #include "host/desktop/DesktopHost.h"
 
-#include <SDL.h>
-
 #include <random>
 #include <thread>
+
+#include <SDL.h>
 
 #include "host/desktop/System.h"
 #include "host/desktop/Window.h"
@@ -108,12 +108,8 @@ Connection DesktopHost::notify(const std::string& text, std::function<void()> se
     });
 }
 
-bool DesktopHost::hasRouteTo(const std::string& url) const {
-    return systemHasRouteTo(url);
-}
+bool DesktopHost::hasRouteTo(const std::string& url) const { return systemHasRouteTo(url); }
 
-bool DesktopHost::showUrl(const std::string& url) {
-    return _shell.open(url);
-}
+bool DesktopHost::showUrl(const std::string& url) { return _shell.open(url); }
 
 } // namespace host

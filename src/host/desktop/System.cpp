@@ -1,13 +1,12 @@
 #include "host/desktop/System.h"
 
+#include <ctime>
+
 #include <SDL.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
-
-#include <ctime>
-
-#include <fmt/format.h>
 
 namespace host {
 namespace {
@@ -16,7 +15,8 @@ std::vector<std::string> preferredLanguages() {
     std::vector<std::string> languages;
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
     for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
-        languages.push_back(locale->country ? fmt::format("{}-{}", locale->language, locale->country) : locale->language);
+        languages.push_back(locale->country ? fmt::format("{}-{}", locale->language, locale->country)
+                                            : locale->language);
     }
     if (languages.empty()) languages.emplace_back("en-US");
     return languages;

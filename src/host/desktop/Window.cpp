@@ -1,9 +1,9 @@
 #include "host/desktop/Window.h"
 
-#include <SDL.h>
-
 #include <stdexcept>
+#include <utility>
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 namespace host {
@@ -66,9 +66,7 @@ Window::Video::Video() {
     throw std::runtime_error(fmt::format("no display to open a window on ({})", problem));
 }
 
-Window::Video::~Video() {
-    SDL_Quit();
-}
+Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(Size stageSize)
     : _window(needGl(createWindow(stageSize)), SDL_DestroyWindow),
@@ -90,20 +88,14 @@ void Window::raise() {
     SDL_RaiseWindow(_window.get());
 }
 
-void Window::present() {
-    SDL_GL_SwapWindow(_window.get());
-}
+void Window::present() { SDL_GL_SwapWindow(_window.get()); }
 
 void Window::setCursor(Cursor cursor) {
     if (std::exchange(_cursor, cursor) != cursor) SDL_SetCursor(_cursors[static_cast<std::size_t>(cursor)].get());
 }
 
-Size Window::size() const {
-    return measure(_window.get(), SDL_GetWindowSize);
-}
+Size Window::size() const { return measure(_window.get(), SDL_GetWindowSize); }
 
-Size Window::pixelSize() const {
-    return measure(_window.get(), SDL_GL_GetDrawableSize);
-}
+Size Window::pixelSize() const { return measure(_window.get(), SDL_GL_GetDrawableSize); }
 
 } // namespace host

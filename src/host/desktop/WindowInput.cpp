@@ -1,8 +1,8 @@
 #include "host/desktop/WindowInput.h"
 
-#include <SDL.h>
-
 #include <map>
+
+#include <SDL.h>
 
 #include "host/desktop/Window.h"
 #include "host/gpu/Display.h"
@@ -18,16 +18,31 @@ constexpr double linesPerNotch = 3;
 
 /// 0 for a key that has no code.
 unsigned keyCode(const SDL_Keysym& symbol) {
-    static const std::map<SDL_Keycode, unsigned> named{
-        {SDLK_ESCAPE, key::back},   {SDLK_AC_BACK, key::back},     {SDLK_BACKSPACE, key::backspace},
-        {SDLK_TAB, key::tab},       {SDLK_RETURN, key::enter},     {SDLK_KP_ENTER, key::enter},
-        {SDLK_LSHIFT, key::shift},  {SDLK_RSHIFT, key::shift},     {SDLK_LCTRL, key::control},
-        {SDLK_RCTRL, key::control}, {SDLK_LALT, key::alt},         {SDLK_RALT, key::alt},
-        {SDLK_LGUI, key::command},  {SDLK_RGUI, key::command},     {SDLK_SPACE, key::space},
-        {SDLK_PAGEUP, key::pageUp}, {SDLK_PAGEDOWN, key::pageDown}, {SDLK_END, key::end},
-        {SDLK_HOME, key::home},     {SDLK_LEFT, key::left},        {SDLK_UP, key::up},
-        {SDLK_RIGHT, key::right},   {SDLK_DOWN, key::down},        {SDLK_DELETE, key::del},
-        {SDLK_BACKQUOTE, key::backquote}};
+    static const std::map<SDL_Keycode, unsigned> named{{SDLK_ESCAPE, key::back},
+                                                       {SDLK_AC_BACK, key::back},
+                                                       {SDLK_BACKSPACE, key::backspace},
+                                                       {SDLK_TAB, key::tab},
+                                                       {SDLK_RETURN, key::enter},
+                                                       {SDLK_KP_ENTER, key::enter},
+                                                       {SDLK_LSHIFT, key::shift},
+                                                       {SDLK_RSHIFT, key::shift},
+                                                       {SDLK_LCTRL, key::control},
+                                                       {SDLK_RCTRL, key::control},
+                                                       {SDLK_LALT, key::alt},
+                                                       {SDLK_RALT, key::alt},
+                                                       {SDLK_LGUI, key::command},
+                                                       {SDLK_RGUI, key::command},
+                                                       {SDLK_SPACE, key::space},
+                                                       {SDLK_PAGEUP, key::pageUp},
+                                                       {SDLK_PAGEDOWN, key::pageDown},
+                                                       {SDLK_END, key::end},
+                                                       {SDLK_HOME, key::home},
+                                                       {SDLK_LEFT, key::left},
+                                                       {SDLK_UP, key::up},
+                                                       {SDLK_RIGHT, key::right},
+                                                       {SDLK_DOWN, key::down},
+                                                       {SDLK_DELETE, key::del},
+                                                       {SDLK_BACKQUOTE, key::backquote}};
     if (const auto found = named.find(symbol.sym); found != named.end()) return found->second;
     if (symbol.sym >= SDLK_a && symbol.sym <= SDLK_z) return 'A' + (symbol.sym - SDLK_a);
     if (symbol.sym >= SDLK_0 && symbol.sym <= SDLK_9) return symbol.sym;
@@ -37,7 +52,9 @@ unsigned keyCode(const SDL_Keysym& symbol) {
 } // namespace
 
 WindowInput::WindowInput(Host& host, const Window& window)
-    : _host(host), _stage(host.stage()), _window(window),
+    : _host(host),
+      _stage(host.stage()),
+      _window(window),
       _copies(_stage.textCopied.connect([](const std::string& text) { SDL_SetClipboardText(text.c_str()); })) {}
 
 void WindowInput::handle(const SDL_Event& event) {

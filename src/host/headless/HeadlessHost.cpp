@@ -59,18 +59,14 @@ void HeadlessHost::deactivate() {
     setActive(false);
 }
 
-void HeadlessHost::skipWallClock(double ms) {
-    static_cast<SteppedClock&>(clock()).skipWall(ms);
-}
+void HeadlessHost::skipWallClock(double ms) { static_cast<SteppedClock&>(clock()).skipWall(ms); }
 
 Bitmap HeadlessHost::screenshot() {
     draw();
     return gpu().readBack();
 }
 
-std::string HeadlessHost::notification() const {
-    return _notificationSelected.empty() ? "" : _notification;
-}
+std::string HeadlessHost::notification() const { return _notificationSelected.empty() ? "" : _notification; }
 
 void HeadlessHost::selectNotification() {
     std::exchange(_notificationSelected, {}).emit();

@@ -1,10 +1,9 @@
 #include "host/headless/OffscreenContext.h"
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
-
 #include <stdexcept>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <fmt/format.h>
 
 namespace host {
@@ -43,9 +42,7 @@ OffscreenContext::OffscreenContext(int width, int height) {
     }
 }
 
-OffscreenContext::~OffscreenContext() {
-    release();
-}
+OffscreenContext::~OffscreenContext() { release(); }
 
 void OffscreenContext::release() {
     eglMakeCurrent(display(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

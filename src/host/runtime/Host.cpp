@@ -79,9 +79,7 @@ Host& Host::current() {
     return *currentHost;
 }
 
-bool Host::exists() {
-    return currentHost != nullptr;
-}
+bool Host::exists() { return currentHost != nullptr; }
 
 Host::Host(Setup setup) {
     if (currentHost) throw std::logic_error("there is a host already");

@@ -11,9 +11,7 @@ void require(bool condition, int status, const std::string& message) {
     if (!condition) throw Refusal{status, message};
 }
 
-Answer json(const host::Value& value, int status) {
-    return {.status = status, .body = host::toJson(value)};
-}
+Answer json(const host::Value& value, int status) { return {.status = status, .body = host::toJson(value)}; }
 
 host::Value Call::json(std::size_t maxBytes) const {
     require(http.body.size() <= maxBytes, 413, "The request is too large.");
@@ -22,9 +20,7 @@ host::Value Call::json(std::size_t maxBytes) const {
     return std::move(*value);
 }
 
-std::string Call::baseUrl() const {
-    return "http://" + http.get_header_value("Host");
-}
+std::string Call::baseUrl() const { return "http://" + http.get_header_value("Host"); }
 
 std::string Call::openSession(const std::string& scope, const std::string& subject) const {
     std::string token = randomToken();
@@ -64,8 +60,9 @@ std::vector<std::string> textsField(const host::Value& record, std::string_view 
 
 Api::Api(httplib::Server& http, Database& database, const ServerOptions& options)
     : _http(http), _database(database), _intercept(options.intercept) {
-    _database.run("CREATE TABLE IF NOT EXISTS sessions (scope TEXT, digest TEXT, subject TEXT, "
-                  "PRIMARY KEY (scope, digest))");
+    _database.run(
+        "CREATE TABLE IF NOT EXISTS sessions (scope TEXT, digest TEXT, subject TEXT, "
+        "PRIMARY KEY (scope, digest))");
 }
 
 httplib::Server::Handler Api::wrap(Handler handler) {

@@ -12,13 +12,9 @@ constexpr int maxQueryResults = 100;
 constexpr std::size_t maxQueryValues = 5000;
 
 /// Each game id has its own records; a record has the id of the account that owns it.
-std::string game(const Call& call) {
-    return call.pathPart(1);
-}
+std::string game(const Call& call) { return call.pathPart(1); }
 
-std::string playerScope(const Call& call) {
-    return "player of " + game(call);
-}
+std::string playerScope(const Call& call) { return "player of " + game(call); }
 
 Record describe(Record row) {
     row["fields"] = host::parseJson(row.get("fields").text()).value_or(Record{});
@@ -45,9 +41,7 @@ Answer login(const Call& call) {
     return json(player);
 }
 
-Answer download(const Call& call) {
-    return json(readPlayer(call, ownPlayerId(call)));
-}
+Answer download(const Call& call) { return json(readPlayer(call, ownPlayerId(call))); }
 
 Answer upload(const Call& call) {
     const std::string id = ownPlayerId(call);
@@ -73,10 +67,11 @@ Answer query(const Call& call) {
     require(limit >= 1 && limit <= maxQueryResults, 400, "The limit is out of range.");
 
     List players;
-    for (const Record& row : call.database.run("SELECT id, version, fields FROM players WHERE game = ? AND "
-                                               "json_extract(fields, '$.facebookID') IN (SELECT value FROM json_each(?)) "
-                                               "ORDER BY id LIMIT ?",
-                                               {game(call), host::toJson(body.get("values")), limit})) {
+    for (const Record& row :
+         call.database.run("SELECT id, version, fields FROM players WHERE game = ? AND "
+                           "json_extract(fields, '$.facebookID') IN (SELECT value FROM json_each(?)) "
+                           "ORDER BY id LIMIT ?",
+                           {game(call), host::toJson(body.get("values")), limit})) {
         players.emplace_back(describe(row));
     }
     return json(Record{{"players", players}});
@@ -85,8 +80,9 @@ Answer query(const Call& call) {
 } // namespace
 
 void addCloudRoutes(Api& api) {
-    api.database().run("CREATE TABLE IF NOT EXISTS players (game TEXT, id TEXT, version INTEGER, fields TEXT, "
-                       "PRIMARY KEY (game, id))");
+    api.database().run(
+        "CREATE TABLE IF NOT EXISTS players (game TEXT, id TEXT, version INTEGER, fields TEXT, "
+        "PRIMARY KEY (game, id))");
     const std::string root = R"(/cloud/(\w{1,64}))";
     api.post(root + "/login", login);
     api.get(root + R"(/players/(\w{1,64}))", download);

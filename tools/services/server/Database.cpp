@@ -1,12 +1,11 @@
 #include "services/server/Database.h"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace services {
 namespace {
@@ -41,9 +40,7 @@ Database::Transaction::~Transaction() {
     if (!sqlite3_get_autocommit(handle)) sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Database::Transaction::commit() {
-    _database.run("COMMIT");
-}
+void Database::Transaction::commit() { _database.run("COMMIT"); }
 
 Database::Database(const std::filesystem::path& file) : _handle(nullptr, sqlite3_close) {
     // SQLite keeps the mode of a file that it finds, and gives it to its journals too.

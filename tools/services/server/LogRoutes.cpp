@@ -16,8 +16,9 @@ Answer receive(const Call& call, const std::string& kind) {
 } // namespace
 
 void addLogRoutes(Api& api) {
-    api.database().run("CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY, kind TEXT, name TEXT, data TEXT, "
-                       "received TEXT DEFAULT CURRENT_TIMESTAMP)");
+    api.database().run(
+        "CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY, kind TEXT, name TEXT, data TEXT, "
+        "received TEXT DEFAULT CURRENT_TIMESTAMP)");
     api.post(R"(/cloud/\w{1,64}/logs/(event|error|warning))",
              [](const Call& call) { return receive(call, call.pathPart(1)); });
     api.post("/analytics/events", [](const Call& call) { return receive(call, "analytics"); });

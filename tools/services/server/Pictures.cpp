@@ -1,12 +1,11 @@
 #include "services/server/Pictures.h"
 
-#include <librsvg/rsvg.h>
-
 #include <array>
 #include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <librsvg/rsvg.h>
 
 #include "host/runtime/PictureCodec.h"
 
@@ -26,11 +25,13 @@ struct Hairdo {
 constexpr std::array hairdos{
     Hairdo{"M22 48C18 8 82 8 78 48C78 62 84 72 80 80H20C16 72 22 62 22 48Z",
            "M26 48C22 14 78 14 74 48C66 44 56 36 52 28C46 38 36 44 26 48Z"},
-    Hairdo{"M26 50C18 10 82 10 74 50Z", "M27 46C22 30 28 22 33 20L31 12L42 16L47 7L54 15L65 10L65 19C74 23 78 33 73 46"
-                                        "C70 38 67 34 64 32C54 37 42 37 35 33C31 36 29 40 27 46Z"},
+    Hairdo{"M26 50C18 10 82 10 74 50Z",
+           "M27 46C22 30 28 22 33 20L31 12L42 16L47 7L54 15L65 10L65 19C74 23 78 33 73 46"
+           "C70 38 67 34 64 32C54 37 42 37 35 33C31 36 29 40 27 46Z"},
     Hairdo{"M38 20C34 2 66 2 62 20C76 26 78 40 74 52H26C22 40 24 26 38 20Z",
            "M27 47C24 14 76 14 73 47C70 38 60 33 50 27C40 33 30 38 27 47Z"},
-    Hairdo{"M24 58C12 54 12 42 18 37C13 26 22 16 30 17C33 7 45 6 50 10C56 5 68 8 70 17C80 16 87 27 82 37C89 43 87 55 76 58Z",
+    Hairdo{"M24 58C12 54 12 42 18 37C13 26 22 16 30 17C33 7 45 6 50 10C56 5 68 8 70 17C80 16 87 27 82 37C89 43 87 55 "
+           "76 58Z",
            "M27 44C22 14 78 14 73 44C69 42 66 38 66 34C60 38 53 36 50 32C46 37 39 37 34 34C34 38 31 42 27 44Z"},
 };
 
@@ -100,8 +101,6 @@ std::string portraitPng(int accountId, int size) {
                      size, size);
 }
 
-std::string houseAdPng() {
-    return renderPng(houseAd, adWidth, adHeight);
-}
+std::string houseAdPng() { return renderPng(houseAd, adWidth, adHeight); }
 
 } // namespace services

@@ -1,5 +1,7 @@
 #include "services/server/Secrets.h"
 
+#include <stdexcept>
+
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -7,20 +9,14 @@
 #include <openssl/rsa.h>
 #include <openssl/sha.h>
 
-#include <stdexcept>
-
 namespace services {
 namespace {
 
 constexpr unsigned rsaBits = 2048;
 
-unsigned char* bytesOf(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
+unsigned char* bytesOf(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
 
-const unsigned char* bytesOf(std::string_view text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
+const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
 void check(bool ok) {
     if (!ok) throw std::runtime_error("OpenSSL failed");
@@ -61,9 +57,7 @@ bool sameSecret(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-RsaKeyPair::RsaKeyPair() : _key(EVP_RSA_gen(rsaBits), EVP_PKEY_free) {
-    check(_key != nullptr);
-}
+RsaKeyPair::RsaKeyPair() : _key(EVP_RSA_gen(rsaBits), EVP_PKEY_free) { check(_key != nullptr); }
 
 host::RsaPublicKey RsaKeyPair::publicKey() const {
     return {keyNumber(_key.get(), OSSL_PKEY_PARAM_RSA_N), keyNumber(_key.get(), OSSL_PKEY_PARAM_RSA_E)};

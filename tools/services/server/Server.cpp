@@ -66,17 +66,11 @@ Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(op
     while (!http.is_running()) std::this_thread::yield();
 }
 
-Server::~Server() {
-    _parts->http.stop();
-}
+Server::~Server() { _parts->http.stop(); }
 
-int Server::port() const {
-    return _parts->options.port;
-}
+int Server::port() const { return _parts->options.port; }
 
-std::string Server::url() const {
-    return fmt::format("http://{}:{}", _parts->options.address, port());
-}
+std::string Server::url() const { return fmt::format("http://{}:{}", _parts->options.address, port()); }
 
 std::vector<host::Record> Server::log(const std::string& kind) const {
     const Database::Transaction transaction(_parts->database);

@@ -82,9 +82,10 @@ Answer listRequests(const Call& call) {
     for (const Record& row : call.database.run("SELECT requests.id, data, sender, name FROM requests JOIN accounts "
                                                "ON accounts.id = sender WHERE recipient = ? ORDER BY requests.id",
                                                {call.caller(accountScope)})) {
-        requests.emplace_back(Record{{"id", row.get("id").toString()},
-                                     {"data", row.get("data")},
-                                     {"from", Record{{"id", row.get("sender").toString()}, {"name", row.get("name")}}}});
+        requests.emplace_back(
+            Record{{"id", row.get("id").toString()},
+                   {"data", row.get("data")},
+                   {"from", Record{{"id", row.get("sender").toString()}, {"name", row.get("name")}}}});
     }
     return json(Record{{"data", requests}});
 }
@@ -137,13 +138,16 @@ Answer picture(const Call& call) {
 
 void addSocialRoutes(Api& api) {
     Database& database = api.database();
-    database.run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT UNIQUE COLLATE NOCASE, "
-                 "salt TEXT, hash TEXT)");
-    database.run("CREATE TABLE IF NOT EXISTS requests (id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER, "
-                 "recipient INTEGER, data TEXT)");
-    database.run("INSERT INTO sqlite_sequence SELECT 'requests', ? "
-                 "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'requests')",
-                 {firstRequestId - 1});
+    database.run(
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT UNIQUE COLLATE NOCASE, "
+        "salt TEXT, hash TEXT)");
+    database.run(
+        "CREATE TABLE IF NOT EXISTS requests (id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER, "
+        "recipient INTEGER, data TEXT)");
+    database.run(
+        "INSERT INTO sqlite_sequence SELECT 'requests', ? "
+        "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'requests')",
+        {firstRequestId - 1});
 
     api.post("/graph/signup", signUp);
     api.post("/graph/signin", signIn);

@@ -20,9 +20,7 @@ bool isPlayer(const Value& json) {
     return !json.get("id").text().empty() && json.get("version").isNumber() && json.get("fields").isRecord();
 }
 
-bool isPlayer(const Value& json, const std::string& id) {
-    return isPlayer(json) && json.get("id") == id;
-}
+bool isPlayer(const Value& json, const std::string& id) { return isPlayer(json) && json.get("id") == id; }
 
 void fail(const CloudClient::Failed& failed, const ServiceLink::Reply& reply) {
     const auto failure = reply.ok ? ServiceLink::Reply::senseless() : reply;
@@ -87,9 +85,7 @@ void CloudStandIn::queueUpload(const CloudPlayer& player) {
     write();
 }
 
-bool CloudStandIn::isTransient(int status) const {
-    return status != statusUnauthorized && status != statusForbidden;
-}
+bool CloudStandIn::isTransient(int status) const { return status != statusUnauthorized && status != statusForbidden; }
 
 Connection CloudStandIn::query(const std::string& condition, const std::vector<std::string>& values, int limit,
                                std::function<void(Players)> done, Failed failed) {
@@ -105,17 +101,13 @@ Connection CloudStandIn::query(const std::string& condition, const std::vector<s
     });
 }
 
-void CloudStandIn::logEvent(const std::string& id, const Record& data) {
-    log("event", id, data);
-}
+void CloudStandIn::logEvent(const std::string& id, const Record& data) { log("event", id, data); }
 
 void CloudStandIn::logError(const std::string& error, const std::string& message) {
     log("error", "error", {{"error", error}, {"message", message}});
 }
 
-void CloudStandIn::logWarning(const std::string& text) {
-    log("warning", text, {});
-}
+void CloudStandIn::logWarning(const std::string& text) { log("warning", text, {}); }
 
 void CloudStandIn::update() {
     if (!_link.online() || _host.clock().elapsedMs() < _retryAtMs) return;
@@ -131,9 +123,7 @@ Record CloudStandIn::newGuest() {
     return {{"id", fmt::format("guest-{:016x}", _host.random().bits())}, {"guest", true}};
 }
 
-bool CloudStandIn::isCurrent(const std::string& id) const {
-    return _player->id() == id;
-}
+bool CloudStandIn::isCurrent(const std::string& id) const { return _player->id() == id; }
 
 ServiceLink::Call CloudStandIn::playerCall(const std::string& method, const std::string& id) const {
     return {.method = method, .path = _root + "/players/" + escapeUrl(id), .token = _tokens.get(id).text()};

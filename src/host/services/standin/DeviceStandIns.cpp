@@ -24,9 +24,7 @@ std::string anyServiceUrl(const Record& settings) {
 
 NetworkStandIn::NetworkStandIn(Host& host) : _host(host), _url(anyServiceUrl(host.settings())), _reachable(probe()) {}
 
-bool NetworkStandIn::probe() const {
-    return !_url.empty() && _host.hasRouteTo(_url);
-}
+bool NetworkStandIn::probe() const { return !_url.empty() && _host.hasRouteTo(_url); }
 
 void NetworkStandIn::update() {
     if (_host.clock().elapsedMs() < _probedAtMs + probeIntervalMs) return;

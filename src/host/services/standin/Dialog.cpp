@@ -82,9 +82,7 @@ Dialog::Dialog(Stage& stage, std::function<void()> cancelled) : _stage(stage) {
     layOut();
 }
 
-Dialog::~Dialog() {
-    _backdrop->removeFromParent();
-}
+Dialog::~Dialog() { _backdrop->removeFromParent(); }
 
 void Dialog::clear() {
     _contentListeners.clear();

@@ -7,9 +7,7 @@ Connection Errands::defer(std::function<void()> call) {
     return Connection(_deferred.back().wanted);
 }
 
-void Errands::keep(Connection work) {
-    _kept.push_back(std::move(work));
-}
+void Errands::keep(Connection work) { _kept.push_back(std::move(work)); }
 
 void Errands::update() {
     for (const Deferred& deferred : std::exchange(_deferred, {})) {

@@ -36,7 +36,8 @@ Connection ServiceLink::call(const Call& call, std::function<void(const Reply&)>
         request.headers.emplace_back("Content-Type", "application/json");
     }
     if (!call.token.empty()) request.headers.emplace_back("Authorization", "Bearer " + call.token);
-    return _loader.load(std::move(request), [done = std::move(done)](const Response& response) { done(read(response)); });
+    return _loader.load(std::move(request),
+                        [done = std::move(done)](const Response& response) { done(read(response)); });
 }
 
 void ServiceLink::log(const std::string& path, const std::string& name, const Record& data) {

@@ -34,13 +34,9 @@ SignInDialog::SignInDialog(Stage& stage, const Submitted& submitted, const std::
     stage.setFocus(&name);
 }
 
-void SignInDialog::showBusy() {
-    showStatus("One moment…", palette::quiet);
-}
+void SignInDialog::showBusy() { showStatus("One moment…", palette::quiet); }
 
-void SignInDialog::showError(const std::string& message) {
-    showStatus(message, palette::alarm);
-}
+void SignInDialog::showError(const std::string& message) { showStatus(message, palette::alarm); }
 
 void SignInDialog::showStatus(const std::string& text, std::uint32_t color) {
     TextStyle style = _status->style();
@@ -86,7 +82,8 @@ void FriendPicker::drawRows() {
         _dialog.addCheckRow(_friends[row].get("name").text(), std::ranges::count(_ticked, id) > 0,
                             [this, id] { toggle(id); });
     }
-    if (pageCount() > 1) _dialog.addButtons({{"Previous", [this] { turnPage(-1); }}, {"Next", [this] { turnPage(1); }}});
+    if (pageCount() > 1)
+        _dialog.addButtons({{"Previous", [this] { turnPage(-1); }}, {"Next", [this] { turnPage(1); }}});
 }
 
 void FriendPicker::toggle(const std::string& id) {
@@ -99,8 +96,6 @@ void FriendPicker::turnPage(int step) {
     draw();
 }
 
-int FriendPicker::pageCount() const {
-    return (static_cast<int>(_friends.size()) + rowsPerPage - 1) / rowsPerPage;
-}
+int FriendPicker::pageCount() const { return (static_cast<int>(_friends.size()) + rowsPerPage - 1) / rowsPerPage; }
 
 } // namespace host

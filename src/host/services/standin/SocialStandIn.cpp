@@ -36,9 +36,7 @@ SocialStandIn::SocialStandIn(Host& host, Errands& errands)
 
 SocialStandIn::~SocialStandIn() = default;
 
-void SocialStandIn::init(const std::string& appId) {
-    _storeName = "host.social." + appId;
-}
+void SocialStandIn::init(const std::string& appId) { _storeName = "host.social." + appId; }
 
 void SocialStandIn::dispose() {
     _signInDialog.reset();
@@ -58,8 +56,9 @@ void SocialStandIn::authenticate(const std::string& /*permissions*/) {
             endSignIn(SessionEvent::signedIn);
         });
     } else {
-        _signInDialog = std::make_unique<SignInDialog>(_host.stage(), std::bind_front(&SocialStandIn::submitSignIn, this),
-                                                       [this] { endSignIn(SessionEvent::cancelled); });
+        _signInDialog =
+            std::make_unique<SignInDialog>(_host.stage(), std::bind_front(&SocialStandIn::submitSignIn, this),
+                                           [this] { endSignIn(SessionEvent::cancelled); });
     }
 }
 
@@ -104,13 +103,9 @@ Connection SocialStandIn::call(ServiceLink::Call call, std::function<void(const 
     });
 }
 
-void SocialStandIn::requestProfile() {
-    requestForAll("me", _profile);
-}
+void SocialStandIn::requestProfile() { requestForAll("me", _profile); }
 
-void SocialStandIn::requestFriends() {
-    requestForAll("me/friends", _friends);
-}
+void SocialStandIn::requestFriends() { requestForAll("me/friends", _friends); }
 
 void SocialStandIn::requestForAll(const std::string& path, Connection& request) {
     request = graphRequest(path, "GET", [this](const GraphAnswer& answer) { graphEvents.emit(answer); });
@@ -190,7 +185,8 @@ Connection SocialStandIn::composeMail(const std::string& subject, const std::str
     // All we know is that the draft reached the mail program.
     const bool opened =
         _host.openUrl(fmt::format("mailto:{}?subject={}&body={}", address, escapeUrl(subject), escapeUrl(body)));
-    return _errands.defer([opened, done = std::move(done)] { done(opened ? MailOutcome::saved : MailOutcome::failed); });
+    return _errands.defer(
+        [opened, done = std::move(done)] { done(opened ? MailOutcome::saved : MailOutcome::failed); });
 }
 
 } // namespace host

@@ -44,8 +44,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<Services> makeStandIns(Host& host) {
-    return std::make_unique<StandIns>(host);
-}
+std::unique_ptr<Services> makeStandIns(Host& host) { return std::make_unique<StandIns>(host); }
 
 } // namespace host

@@ -87,13 +87,9 @@ void InterstitialsStandIn::show(const std::string& place) {
     _errands.post([this, place] { events.emit(Event::shown, place); });
 }
 
-std::string RatingStandIn::state() const {
-    return fmt::format("{} launches", launches());
-}
+std::string RatingStandIn::state() const { return fmt::format("{} launches", launches()); }
 
-int RatingStandIn::launches() const {
-    return _host.stores().data(ratingStore).get("launches").integer();
-}
+int RatingStandIn::launches() const { return _host.stores().data(ratingStore).get("launches").integer(); }
 
 void RatingStandIn::countLaunch() {
     _host.stores().data(ratingStore)["launches"] = launches() + 1.0;
@@ -141,9 +137,7 @@ PlusOneStandIn::PlusOneStandIn(Host& host) {
     host.stage().addChild(_button);
 }
 
-PlusOneStandIn::~PlusOneStandIn() {
-    _button->removeFromParent();
-}
+PlusOneStandIn::~PlusOneStandIn() { _button->removeFromParent(); }
 
 void PlusOneStandIn::init(const std::string& storePageUrl) {
     _url = storePageUrl;
