@@ -21,6 +21,14 @@ std::string printableLatin1() {
     return text;
 }
 
+std::string standIn(const Drawing& font, const Character& character) {
+    const std::vector<Character> pairs = charactersOf(font.text("standIns", ""));
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        if (pairs[i].code == character.code) return pairs[i + 1].text;
+    }
+    return character.text;
+}
+
 int whole(double number) { return static_cast<int>(std::lround(number)); }
 
 } // namespace
@@ -38,7 +46,8 @@ BitmapFont::BitmapFont(const Drawing& font)
 }
 
 BitmapFont::Glyph BitmapFont::drawGlyph(const Character& character) const {
-    const Typeface::Outline outline = _face.outline(character.text);
+    const std::string shown = standIn(_font, character);
+    const Typeface::Outline outline = _face.outline(shown);
     const double padding = _font.number("padding", 0) + 2;
     const double left = std::floor(outline.left - padding);
     const double top = std::floor(outline.top - padding);
@@ -54,7 +63,7 @@ BitmapFont::Glyph BitmapFont::drawGlyph(const Character& character) const {
             .image = image.cropped(kept),
             .left = whole(left + spacing / 2) + kept.x,
             .top = whole(top) + kept.y,
-            .advance = whole(_face.width(character.text) + spacing)};
+            .advance = whole(_face.width(shown) + spacing)};
 }
 
 int BitmapFont::kerning(const Glyph& first, const Glyph& second) const {

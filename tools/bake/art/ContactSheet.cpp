@@ -20,7 +20,7 @@ Image ground(int width, int height, const std::string& color, const std::string&
 Image plainSheet(int width, int height, const std::string& color) { return ground(width, height, color, ""); }
 
 Image contactSheet(std::span<const Frame> frames, const std::string& color) {
-    const Typeface face("Quicksand Bold", 12);
+    const Typeface face("DejaVu Sans Bold", 11);
     const char* ink = Color::parse(color).green > 0.6 ? "#000" : "#fff";
     std::vector<Box> places;
     std::string marks;
