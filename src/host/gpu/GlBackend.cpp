@@ -162,7 +162,8 @@ private:
     // A software driver pays for every instruction at every pixel, so each kind of batch has a program of its own.
     GlProgram _plain{"tint"};
     GlProgram _textured{sample()};
-    GlProgram _tinted{sample() + " * tint"};
+    // The `min` changes nothing, but keeps Mesa 22 from a short cut that takes `uv` for `tint`.
+    GlProgram _tinted{sample() + " * min(tint, 1.0)"};
     std::array<GLuint, 2> _buffers{};
     bool _abandoned = false;
 };
