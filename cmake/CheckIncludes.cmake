@@ -2,7 +2,7 @@
 file(GLOB_RECURSE files ${FOLDER}/*.h ${FOLDER}/*.cpp)
 foreach(file IN LISTS files)
     file(STRINGS ${file} includes REGEX "^#include")
-    list(FILTER includes EXCLUDE REGEX "^#include (\"(${LAYERS})/|<[a-z_]+>|<fmt/)")
+    list(FILTER includes EXCLUDE REGEX "^#include (\"(${LAYERS})/|<[a-z_]+>|<cxxabi.h>|<fmt/)")
     if(LAYERS STREQUAL host)
         list(FILTER includes EXCLUDE REGEX "^#include <")
     endif()

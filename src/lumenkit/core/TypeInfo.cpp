@@ -1,0 +1,103 @@
+#include "lumenkit/core/TypeInfo.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include "lumenkit/core/PerApp.h"
+#include "lumenkit/core/lkElement.h"
+
+namespace lumenkit {
+namespace {
+
+struct Types {
+    std::unordered_map<std::type_index, TypeInfo> scanned;
+    std::unordered_map<std::type_index, std::string> classIDs;
+};
+
+// Filled before main, by the classes that have a `declare`.
+std::vector<detail::Declaration>& declarations() {
+    static std::vector<detail::Declaration> all;
+    return all;
+}
+
+TypeInfo scan(const lkElement& object) {
+    const auto& classIDs = perApp<Types>().classIDs;
+    const auto given = classIDs.find(typeid(object));
+
+    TypeInfo info;
+    info.classID = given != classIDs.end() ? given->second : readableName(typeid(object));
+    info.className = unqualified(info.classID);
+    for (const auto& declaration : declarations()) {
+        if (declaration.appliesTo(object)) declaration.declare(info);
+    }
+    info.watchesPermissions =
+        std::ranges::any_of(info.actions, [](const auto& action) { return action.name.ends_with("permissionChange"); });
+    return info;
+}
+
+const Method* findNamed(const std::vector<NamedMethod>& methods, std::string_view name, std::string_view suffix) {
+    for (const auto& [fullName, method] : methods) {
+        if (fullName.size() == name.size() + suffix.size() && fullName.starts_with(name) &&
+            fullName.ends_with(suffix)) {
+            return &method;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TypeInfo& TypeInfo::of(const lkElement& object) {
+    auto& scanned = perApp<Types>().scanned;
+    const auto known = scanned.find(typeid(object));
+    return known != scanned.end() ? known->second : scanned.emplace(typeid(object), scan(object)).first->second;
+}
+
+StateInfo* TypeInfo::findState(std::string_view name) {
+    const auto state = std::ranges::find(states, name, &StateInfo::name);
+    return state != states.end() ? &*state : nullptr;
+}
+
+StateInfo& TypeInfo::addState(std::string_view name) {
+    StateInfo* known = findState(name);
+    return known ? *known : states.emplace_back(StateInfo{.name = std::string(name)});
+}
+
+const Method* TypeInfo::findAction(std::string_view name, std::string_view suffix) const {
+    return findNamed(actions, name, suffix);
+}
+
+const Method* TypeInfo::findMethod(std::string_view name) const { return findNamed(methods, name, {}); }
+
+const Method* findMethod(const std::vector<MessageMethod>& methods, const MessageID& message) {
+    for (const auto& entry : methods) {
+        if (entry.message.hash == message.hash && *entry.message.signature == *message.signature) return &entry.method;
+    }
+    return nullptr;
+}
+
+std::string readableName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name ? name.get() : type.name();
+}
+
+std::string_view unqualified(std::string_view name) {
+    name = name.substr(0, name.find('<'));
+    const std::size_t separator = name.rfind("::");
+    return separator == std::string_view::npos ? name : name.substr(separator + 2);
+}
+
+bool detail::enrol(Declaration declaration) {
+    declarations().push_back(declaration);
+    return true;
+}
+
+std::string detail::setPackage(const std::type_info& type, std::string_view package) {
+    return perApp<Types>().classIDs[type] = fmt::format("{}::{}", package, unqualified(readableName(type)));
+}
+
+} // namespace lumenkit

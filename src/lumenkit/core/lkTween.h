@@ -1,0 +1,122 @@
+#pragma once
+
+#include "host/tween/Timeline.h"
+#include "lumenkit/core/Callback.h"
+#include "lumenkit/core/Property.h"
+
+namespace lumenkit {
+
+using host::Ease;
+using host::repeatForever;
+
+/// Describes a tween of a `T`, one chained call at a time. The tween runs whether or not this handle is kept, and
+/// dies with its target or its owner. The ease is `Ease::quadOut` unless set.
+template <class T>
+class lkTween {
+public:
+    lkTween(host::Tween tween, T& target, lkCreation& owner)
+        : _tween(std::move(tween)), _target(target), _owner(owner) {}
+
+    lkTween& to(const auto& property, double value) {
+        return each(property, [&](auto bound) { _tween.to(std::move(bound), value); });
+    }
+    lkTween& by(const auto& property, double change) {
+        return each(property, [&](auto bound) { _tween.by(std::move(bound), change); });
+    }
+    /// Jumps to the value now, and tweens back to the present one.
+    lkTween& from(const auto& property, double value) {
+        return each(property, [&](auto bound) { _tween.from(std::move(bound), value); });
+    }
+    lkTween& fromTo(const auto& property, double start, double end) {
+        return each(property, [&](auto bound) { _tween.fromTo(std::move(bound), start, end); });
+    }
+    /// Along a smooth curve through the values.
+    lkTween& through(const auto& property, const std::vector<double>& values) {
+        return each(property, [&](auto bound) { _tween.through(std::move(bound), values); });
+    }
+    /// Moves x and y along a smooth curve through the points, at an even pace.
+    lkTween& along(std::vector<host::Point> points) {
+        return chain(_tween.along(prop::x.on(_target), prop::y.on(_target), std::move(points)));
+    }
+
+    lkTween& ease(Ease ease) { return chain(_tween.ease(ease)); }
+    lkTween& delay(double seconds) { return chain(_tween.delay(seconds)); }
+    lkTween& repeat(int times) { return chain(_tween.repeat(times)); }
+    lkTween& repeatDelay(double seconds) { return chain(_tween.repeatDelay(seconds)); }
+    lkTween& yoyo() { return chain(_tween.yoyo()); }
+
+    // Each takes a method of the owner with its arguments, or a function.
+    lkTween& onStart(auto&&... call) { return chain(_tween.onStart(callback(call...))); }
+    lkTween& onUpdate(auto&&... call) { return chain(_tween.onUpdate(callback(call...))); }
+    lkTween& onRepeat(auto&&... call) { return chain(_tween.onRepeat(callback(call...))); }
+    lkTween& onComplete(auto&&... call) { return chain(_tween.onComplete(callback(call...))); }
+
+    /// For keeping, to pause or kill the tween later.
+    operator host::Tween() const { return _tween; }
+
+private:
+    lkTween& chain(const host::Tween&) { return *this; }
+
+    lkTween& each(const auto& property, auto apply) {
+        apply(property.on(_target));
+        return *this;
+    }
+    lkTween& each(const BothScales&, auto apply) { return each(prop::scaleX, apply).each(prop::scaleY, apply); }
+
+    static std::function<void()> callback(std::function<void()> function) { return function; }
+    std::function<void()> callback(MemberFunction auto method, auto&... args) {
+        return bindMethod(_owner, method, args...);
+    }
+
+    host::Tween _tween;
+    T& _target;
+    lkCreation& _owner;
+};
+
+namespace detail {
+
+/// None when either has been released: nothing would end that tween any more.
+std::optional<host::TweenTarget> tweenTarget(const lkCreation& target, const lkCreation& owner);
+
+template <class T>
+std::optional<host::TweenTarget> tweenTarget(const std::shared_ptr<T>& target, const lkCreation& owner) {
+    return owner.released() ? std::nullopt : std::optional(host::TweenTarget(target, &owner));
+}
+
+/// The object behind a link or a shared pointer, or the object itself.
+template <class Target>
+auto& dereferenced(Target& target) {
+    if constexpr (std::is_base_of_v<lkCreation, Target>) {
+        return target;
+    } else {
+        return *target;
+    }
+}
+
+} // namespace detail
+
+/// Tweens that share one playhead; it dies with its owner. Targets are given as to `lkObject::tween`.
+class lkTimeline : public host::Timeline {
+public:
+    lkTimeline() = default;
+    lkTimeline(host::Timeline timeline, lkCreation& owner) : Timeline(std::move(timeline)), _owner(&owner) {}
+
+    /// A tween that begins at `time`.
+    auto at(double time, auto&& target, double seconds) {
+        const auto id = detail::tweenTarget(target, *_owner);
+        return lkTween(id ? Timeline::at(time, *id, seconds) : host::Tween(), detail::dereferenced(target), *_owner);
+    }
+    /// A tween that begins `gap` after the present end.
+    auto append(auto&& target, double seconds, double gap = 0) { return at(duration() + gap, target, seconds); }
+
+    using Timeline::onComplete;
+    lkTimeline& onComplete(MemberFunction auto method, auto&&... args) {
+        Timeline::onComplete(bindMethod(*_owner, method, args...));
+        return *this;
+    }
+
+private:
+    lkCreation* _owner = nullptr;
+};
+
+} // namespace lumenkit

@@ -1,0 +1,95 @@
+#include "lumenkit/lkObject.h"
+
+#include "host/runtime/Host.h"
+#include "host/tween/Tweens.h"
+
+namespace lumenkit {
+namespace {
+
+// A base is constructed just before the fields of its subclasses, and constructors create no other objects.
+lkObject* underConstruction = nullptr;
+
+host::Tweens& tweens() { return host::Host::current().tweens(); }
+
+} // namespace
+
+lkObject::lkObject() { underConstruction = this; }
+
+void lkObject::enrolAutoField(AutoField field) {
+    if (!underConstruction) throw std::logic_error("an Auto is only ever a field of an lkObject");
+    underConstruction->_autoFields.push_back(field);
+}
+
+void lkObject::_create() {
+    underConstruction = nullptr;
+    for (const auto& [field, fill] : _autoFields) fill(*this, field);
+    for (const ListenerInfo& listener : typeInfo().listeners) Bus::that().add(*this, listener);
+    lkCreation::_create();
+}
+
+void lkObject::_cleanup() {
+    _states.clear();
+    _paused = _disabled = false;
+    for (const ListenerInfo& listener : typeInfo().listeners) Bus::that().remove(*this, listener);
+    lkCreation::_cleanup();
+}
+
+void lkObject::cancelPending() {
+    clearTweens();
+    tweens().killOwnedBy(static_cast<lkCreation*>(this));
+}
+
+StateInfo& lkObject::declaredState(std::string_view name) {
+    if (!typeInfo().findState(name)) logError("state", name, "is not declared");
+    return typeInfo().addState(name);
+}
+
+void lkObject::start(std::string_view state, bool force) { _states.start(declaredState(state), force); }
+void lkObject::queue(std::string_view state, bool reset) { _states.queue(declaredState(state), reset); }
+void lkObject::group(std::string_view state, std::string_view group) { declaredState(state).group = group; }
+
+Value lkObject::callActionMethod(std::string_view name, lkAction& action, std::string_view suffix) {
+    const Method* method = typeInfo().findAction(name, suffix);
+    void* const address = &action;
+    return method ? (*method)(*this, &address) : Value();
+}
+
+host::Tween lkObject::startTween(const std::optional<host::TweenTarget>& target, double seconds) {
+    return target ? tweens().tween(*target, seconds) : host::Tween();
+}
+
+lkTimeline lkObject::timeline() {
+    return {released() ? host::Timeline() : tweens().timeline(static_cast<lkCreation*>(this)), *this};
+}
+
+void lkObject::clearTweens() { tweens().killTweensOf(static_cast<lkCreation*>(this)); }
+void lkObject::clearTweensOf(const void* property) { tweens().killTweensOf(static_cast<lkCreation*>(this), property); }
+
+void lkObject::clearTweens(const BothScales&) {
+    clearTweens(prop::scaleX);
+    clearTweens(prop::scaleY);
+}
+
+void lkObject::schedule(double amount, lkDelay::Unit unit, MethodKey method, std::function<void()> callback) {
+    if (released()) return;
+    if (lkCreation* delay = lkFactory::that().create(Class::of<lkDelay>(), *this)) {
+        static_cast<lkDelay*>(delay)->setup(amount, unit, method, std::move(callback));
+    }
+}
+
+void lkObject::forDelays(const MethodKey& method, void (lkDelay::*apply)()) {
+    for (lkDelay* delay : creations<lkDelay>()) {
+        if (delay->matches(method)) (delay->*apply)();
+    }
+    for (lkObject* object : creations<lkObject>()) object->forDelays(method, apply);
+}
+
+void lkObject::setDisabled(bool disabled) {
+    if (std::exchange(_disabled, disabled) != disabled) disabled ? onDisable() : onEnable();
+}
+
+void lkObject::setPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) paused ? onPause() : onResume();
+}
+
+} // namespace lumenkit

@@ -1,0 +1,56 @@
+#include "lumenkit/lkWidget.h"
+
+#include "lumenkit/core/lkFlow.h"
+#include "lumenkit/plugins/gpu/lkGpuScene.h"
+
+namespace lumenkit {
+
+void lkWidget::_create() {
+    lkGUIObject::_create();
+    const lkScreen* own = screen();
+    if (own && own != this && own->gpuWireframeWidgets) gpuWireframe();
+}
+
+lkScreen* lkWidget::screen() {
+    if (!_screen) _screen = is<lkScreen>() ? static_cast<lkScreen*>(this) : lk::flow().currentScreen();
+    return _screen.get();
+}
+
+lkFrame& lkWidget::frame() {
+    if (!_frame) _frame = create<lkFrame>();
+    return _frame;
+}
+
+void lkWidget::refreshLayout() {
+    if (released()) return;
+    frame().refresh();
+    onRefreshLayout();
+    for (lkWidget* child : creations<lkWidget>()) child->refreshLayout();
+}
+
+void lkWidget::moveBoth(void (lkSceneNode::*set)(double), double value) {
+    (transform().*set)(value);
+    if (hasGpuTransform() || lkGpuScene::exists()) (gpuTransform().*set)(value);
+}
+
+void lkWidget::setTransformPosition(double x, double y) {
+    setTransformX(x);
+    setTransformY(y);
+}
+
+void lkWidget::attachToLayer(std::string_view layer) {
+    transform().attach(layer);
+    gpuTransform().attach(layer);
+}
+
+void lkWidget::gpuWireframe() {}
+
+void lkWidget::notReady() {
+    if (screen()) screen()->widgetNotReady();
+}
+
+void lkWidget::ready() {
+    if (screen()) screen()->widgetReady();
+}
+
+} // namespace lumenkit
