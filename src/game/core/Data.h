@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/Game.h"
+
+namespace game {
+
+namespace msg {
+inline constexpr Message<> mapsLoaded{"mapsLoaded"};
+inline constexpr Message<> mapDataLoaded{"mapDataLoaded"};
+} // namespace msg
+
+/// The level data, and lookups into the other data documents. An unknown id answers an empty element.
+class Data final : public lkObject, public ISingleton {
+public:
+    using Elements = std::map<std::string, Xml, std::less<>>;
+
+    /// The last page of the map, which has no file.
+    static constexpr std::string_view COMING_SOON = "comingsoon";
+
+    static void declare(Type<Data>& type);
+
+    /// The document published under a load id, such as "tilesXML".
+    static Xml document(std::string_view loadID);
+    /// The entries of a comma-separated list, without the blanks around them; none for an empty text.
+    static std::vector<std::string> split(std::string_view list);
+
+    /// Loads the map files anew, then shouts "mapDataLoaded".
+    void loadMapsData();
+
+    /// In page order, "comingsoon" included.
+    const std::vector<std::string>& mapIDs() const { return _mapIDs; }
+    Xml map(std::string_view id) const;
+    Xml selectedMapXML() const;
+    /// The id of the first map that holds the level.
+    std::optional<std::string> mapOfLevel(std::string_view levelID) const;
+    Xml mapLayout(std::string_view id) const;
+
+    /// In numeric order.
+    const std::vector<std::string>& levelIDs() const { return _levelIDs; }
+    const Elements& levelXMLs() const { return _levels; }
+    Xml level(std::string_view id) const;
+    /// The selected level, if the selected map holds it.
+    Xml selectedLevelXML() const;
+
+    Xml gridLayout(std::string_view id) const;
+    Xml getObjectiveType(std::string_view id) const;
+    Xml powerup(std::string_view id) const;
+    /// This skin's `textures` element of a tile code.
+    Xml tileTextures(int code) const;
+
+    /// Sorted as text.
+    std::vector<std::string> avatarIDs() const;
+    Xml avatarXML(std::string_view id) const;
+    Xml currentAvatarXML() const;
+
+private:
+    void onCreate() override;
+    std::string refresh();
+
+    void loading_onStart();
+    void loading_xmlLoaded(std::string_view mapID, const Xml& map);
+    void loading_mapsLoaded();
+    void loading_onStop();
+    void checkGoalColors(const Xml& level) const;
+
+    Elements _maps;
+    Elements _levels;
+    std::vector<std::string> _mapIDs;
+    std::vector<std::string> _levelIDs;
+};
+
+} // namespace game
