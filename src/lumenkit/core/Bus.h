@@ -47,19 +47,20 @@ private:
     Listeners _receivers;
 };
 
+template <class... Args, std::size_t... I>
+DynamicShout dynamicShout(std::index_sequence<I...>) {
+    return [](const MessageID& message, [[maybe_unused]] const List& values) {
+        return [&](std::remove_cvref_t<Args>... args) {
+            const std::array<void*, sizeof...(Args)> addresses{&args...};
+            return Bus::that().shout(message, addresses.data());
+        }(detail::fromValue<std::remove_cvref_t<Args>>(detail::argumentAt(values, I))...);
+    };
+}
+
 template <class... Args>
 DynamicShout dynamicShout() {
-    if constexpr (sizeof...(Args) == 0) {
-        return [](const MessageID& message, const List&) { return Bus::that().shout(message, nullptr); };
-    } else if constexpr ((detail::isDynamic<std::remove_cvref_t<Args>> && ...)) {
-        return [](const MessageID& message, const List& values) {
-            std::size_t index = 0;
-            std::tuple<std::remove_cvref_t<Args>...> args{
-                detail::fromValue<std::remove_cvref_t<Args>>(detail::argumentAt(values, index++))...};
-            const auto addresses =
-                std::apply([](auto&... arg) { return std::array<void*, sizeof...(Args)>{&arg...}; }, args);
-            return Bus::that().shout(message, addresses.data());
-        };
+    if constexpr ((detail::isDynamic<std::remove_cvref_t<Args>> && ...)) {
+        return dynamicShout<Args...>(std::index_sequence_for<Args...>());
     } else {
         return nullptr;
     }

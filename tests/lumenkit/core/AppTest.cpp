@@ -1,0 +1,115 @@
+#include "lumenkit/Trace.h"
+#include "lumenkit/core/lkFlow.h"
+#include "lumenkit/core/lkMobileDevice.h"
+#include "support/AppFixture.h"
+
+namespace lumenkit {
+namespace {
+
+struct Quick : lkObject, IPlugin {
+    bool setup() { return true; }
+};
+
+struct Slow : lkObject, IPlugin {
+    bool setup(int frames) {
+        delayF(frames, [this] { lkApp::pluginReady(*this); });
+        delayF(frames + 1, [this] { lkApp::pluginReady(*this); });
+        return false;
+    }
+};
+
+struct PluggedApp : lkApp {
+    void onSetup() override {
+        loadPlugin<Quick>();
+        loadPlugin<Slow>(2);
+    }
+    void onLaunch() override { Trace::note("launch"); }
+};
+
+TEST(App, LaunchesOnceWhenAllPluginsAreReadyAndCanBeStartedAgain) {
+    host::HeadlessHost host;
+    host.activate();
+    for (int run = 0; run < 2; ++run) {
+        PluggedApp app;
+        app.start();
+        EXPECT_THROW(lkApp(), std::logic_error);
+        host.runFrames(1);
+        EXPECT_TRUE(lkApp::isPluginReady<Quick>());
+        EXPECT_EQ(Trace::take(), "");
+        host.runFrames(4);
+        EXPECT_EQ(Trace::take(), "launch");
+        lk::create<Slow>().delayF(1, [] { FAIL() << "outlived its app"; });
+    }
+}
+
+struct Watcher : lkObject {
+    static void declare(Type<Watcher>& type) {
+        type.listen(msg::deeplink, &Watcher::deeplink);
+        type.listen(msg::screenChange, &Watcher::screenChange);
+    }
+    void deeplink(const Record& pairs) { Trace::note(Value(pairs).toString()); }
+    void screenChange(std::string_view screen) { Trace::note(screen); }
+};
+
+struct Page : lkScreen {
+    void onCreate() override { Trace::note("create"); }
+    void onChangeTo() override { Trace::note("to"); }
+    void onRefreshLayout() override { Trace::note("layout"); }
+    void onTransitionFrom() override { Trace::note("fading"); }
+    void onRelease() override { Trace::note("gone"); }
+};
+
+struct Fading : lkScreen {
+    void onChangeTo() override { startTransition(); }
+};
+
+struct Shell : support::AppFixture {
+    Shell() { lk::create<Watcher>(); }
+};
+
+TEST_F(Shell, DeepLinksBecomeRecords) {
+    for (const char* link : {"hoard://a=1$b=$c//d=4", "no separator"}) host.invoked.emit({link});
+    EXPECT_EQ(Trace::take(), "{a: 1, b: , c: null}");
+    EXPECT_TRUE(lk::platform().supports("android"));
+}
+
+TEST_F(Shell, TheOldScreenLeavesLastUnlessTheChangeIsForced) {
+    lk::flow().changeScreen<Page>();
+    lk::flow().changeScreen<Page>();
+    EXPECT_EQ(Trace::take(), "create Page to layout");
+    lk::flow().changeScreen<Page>(true);
+    EXPECT_EQ(Trace::take(), "gone create Page to layout");
+
+    lkScreen* fading = lk::flow().changeScreen<Fading>();
+    EXPECT_EQ(Trace::take(), "Fading fading");
+    fading->endTransition();
+    EXPECT_EQ(Trace::take(), "gone");
+
+    EXPECT_TRUE(lk::create<Page>().released()); // only the flow makes screens
+    EXPECT_EQ(Trace::take(), "");
+}
+
+TEST_F(Shell, FramesFollowTheirParentThroughALayoutPass) {
+    lkScreen& screen = *lk::flow().changeScreen<Page>();
+    lkWidget& half = screen.create<lkWidget>();
+    half.frame().setPWidth(0.5);
+    lkWidget& inner = half.create<lkWidget>();
+
+    screen.scaleToWidth(320);
+    screen.refreshLayout();
+    EXPECT_EQ(screen.transformScale(), 2);
+    EXPECT_EQ(inner.frame().subRect(10), (Rect{10, 10, 140, 548}));
+    EXPECT_EQ(inner.screen(), &screen);
+}
+
+TEST_F(Shell, TheSeededGeneratorRepeats) {
+    lk::seed(1);
+    EXPECT_DOUBLE_EQ(lk::srandom(), 16807.0 / 2147483647 + 2.33e-10);
+    const int second = lk::sirand(1000);
+    lk::reset();
+    lk::srandom();
+    EXPECT_EQ(lk::sirand(1000), second);
+}
+
+} // namespace
+} // namespace lumenkit

@@ -1,0 +1,145 @@
+#include "lumenkit/Trace.h"
+#include "lumenkit/core/lkTime.h"
+#include "support/AppFixture.h"
+
+namespace lumenkit {
+namespace {
+
+constexpr Message<int> nudge{"nudge"};
+
+struct Machine : lkObject {
+    static void declare(Type<Machine>& type) {
+        type.state("a").onStart(&Machine::aStart).onRestart(&Machine::aRestart).onStop(&Machine::aStop);
+        type.state("a").on(nudge, &Machine::aNudge);
+        type.state("b").onStart(&Machine::bStart).on(nudge, &Machine::bNudge);
+        type.state("loop")
+            .group("side")
+            .onRender(&Machine::render)
+            .onUpdate(&Machine::update)
+            .onLateUpdate(&Machine::late);
+        type.relay(nudge);
+    }
+    void aStart() { Trace::note("a+"); }
+    void aRestart() { Trace::note("a="); }
+    void aStop() {
+        Trace::note("a-");
+        if (whenStopped) whenStopped();
+    }
+    void aNudge() { start("b"); }
+    void bStart() { Trace::note("b+"); }
+    void bNudge(int amount) { Trace::note(std::to_string(amount)); }
+    void render() { Trace::note("r"); }
+    void update() { Trace::note("u"); }
+    void late() { Trace::note("l"); }
+    void note(const std::string& text, const lkObject& other) { Trace::note(text + other.name()); }
+    void setLevel(double value) { level = value; }
+
+    std::function<void()> whenStopped;
+    double level = 0;
+};
+
+struct States : support::AppFixture {
+    Machine& machine = lk::create<Machine>();
+};
+
+TEST_F(States, AGroupRunsOneStateAtATime) {
+    machine.start("a");
+    machine.start("a");
+    machine.start("a", true);
+    machine.start("loop");
+    machine.start("b");
+    EXPECT_EQ(Trace::take(), "a+ a= a+ a- b+");
+    EXPECT_EQ(machine.currentState(), "b");
+    EXPECT_TRUE(machine.isStarted("loop"));
+
+    machine.start("a");
+    machine.release();
+    EXPECT_EQ(Trace::take(), "a+");
+}
+
+TEST_F(States, TheQueueRunsInOrderUntilStopEmptiesIt) {
+    for (const char* state : {"a", "b", "a"}) machine.queue(state);
+    machine.next();
+    machine.next();
+    machine.stop();
+    machine.next();
+    EXPECT_EQ(Trace::take(), "a+ a- b+");
+    EXPECT_EQ(machine.currentState(), "");
+}
+
+TEST_F(States, AStopCallbackMayStartAStateOrReleaseTheObject) {
+    machine.whenStopped = [&] { machine.start("b"); };
+    machine.start("a");
+    machine.stop("a");
+    EXPECT_EQ(machine.currentState(), "b");
+
+    machine.whenStopped = [&] { machine.release(); };
+    machine.start("a");
+    machine.start("b");
+    EXPECT_EQ(Trace::take(), "a+ a- b+ a+ a-");
+}
+
+TEST_F(States, ARelayedMessageReachesOnlyTheStatesThatRanWhenItCame) {
+    machine.start("a");
+    shout(nudge, 1);
+    machine.relay(nudge, 2);
+    EXPECT_EQ(Trace::take(), "a+ a- b+ 2");
+}
+
+TEST_F(States, AMisspelledStateIsReported) {
+    machine.start("lop");
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("ERROR - [Machine] state lop is not declared"));
+}
+
+TEST_F(States, EverySecondFrameUpdatesAndALongGapCountsAsOneStep) {
+    machine.start("loop");
+    frames(3);
+    EXPECT_EQ(Trace::take(), "r u l r r u l");
+
+    host.deactivate();
+    seconds(2.5);
+    host.activate();
+    frames(1);
+    EXPECT_DOUBLE_EQ(lkTime::renderDeltaT(), 1000.0 / 60);
+    frames(1);
+    EXPECT_EQ(Trace::take(), "r r u l");
+    EXPECT_DOUBLE_EQ(lkTime::deltaT(), 2000.0 / 60);
+    EXPECT_GT(lkTime::realDeltaT(), 2500);
+}
+
+TEST_F(States, DelaysPauseAndCancelByMethodDownTheTree) {
+    Machine& child = machine.create<Machine>();
+    child.setName("!");
+    child.delayMS(250, &Machine::aStart);
+    child.delayS(0.25, &Machine::note, std::string_view(std::string("kept")), child);
+    machine.delayF(2, &Machine::bStart);
+    machine.cancelDelays(&Machine::aStart);
+    machine.pauseDelays(&Machine::note);
+    seconds(1);
+    EXPECT_EQ(Trace::take(), "b+");
+
+    machine.resumeDelays();
+    seconds(0.3);
+    EXPECT_EQ(Trace::take(), "kept!");
+}
+
+TEST_F(States, ATweenDiesWithItsTargetOrItsOwner) {
+    constexpr auto& level = prop::of<&Machine::level, &Machine::setLevel>;
+    Machine& owner = lk::create<Machine>();
+    Machine& target = lk::create<Machine>();
+    machine.tween(machine, 1).to(level, 10).ease(Ease::linear).onComplete(&Machine::bStart);
+    machine.tween(target, 1).to(level, 10).onComplete(&Machine::aStart);
+    machine.timeline().at(0.6, target, 0.1).to(level, 0);
+    owner.tween(lk::create<Machine>(), 1).to(level, 10).onComplete(&Machine::aStart);
+    seconds(0.5);
+    EXPECT_NEAR(machine.level, 5, 0.2);
+
+    owner.release();
+    target.release();
+    machine.tween(target, 0.1).to(level, 1).onComplete(&Machine::aStart);
+    seconds(1);
+    EXPECT_EQ(Trace::take(), "b+");
+}
+
+} // namespace
+} // namespace lumenkit

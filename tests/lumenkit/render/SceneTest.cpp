@@ -1,0 +1,65 @@
+#include "host/display/Container.h"
+#include "lumenkit/lkWidget.h"
+#include "lumenkit/plugins/gpu/lkGpuScene.h"
+#include "lumenkit/render/lkScene.h"
+#include "support/AppFixture.h"
+
+namespace lumenkit {
+namespace {
+
+using Scene = support::AppFixture;
+
+struct Templated : lkWidget, ITemplateSource {
+    host::Xml defaultTemplate(std::string_view key) const override { return table.child(key); }
+    const host::Xml table = host::Xml::parse(R"(<t><box x="1" y="2"/><box_open x="3" y="4"/></t>)");
+};
+
+TEST_F(Scene, LayersOfBothTreesSortByWeightAndShareTheGlobalOffset) {
+    lkLayerNode& high = lk::scene().addLayer("high", 6.5);
+    lkLayerNode& low = lk::scene().addLayer("low", 6);
+    EXPECT_EQ(lk::scene().addLayer("high", 1).weight, 6.5);
+    EXPECT_THAT(app.root().children(), testing::ElementsAre(low.content(), high.content()));
+
+    lkSceneNode& gpu = lk::create<lkGpuScene>().addLayer("gpu").center();
+    lk::scene().setGlobalOffsetX(10);
+    EXPECT_EQ(low.content()->x(), 10);
+    EXPECT_EQ(gpu.content()->x(), 330);
+    host.stage().setSize({800, 600});
+    EXPECT_EQ(gpu.content()->x(), 410);
+}
+
+TEST_F(Scene, ContainersFollowTheOwnershipTree) {
+    lk::scene().addLayer("mid");
+    lk::create<lkGpuScene>().addLayer("mid");
+    lkWidget& parent = lk::create<lkWidget>();
+    lkWidget& child = parent.create<lkWidget>();
+    parent.setTransformScale(2);
+    child.setTransformX(5);
+    EXPECT_FALSE(child.gpuTransform().isOnStage());
+
+    parent.attachToLayer("mid");
+    for (lkSceneNode* node : std::initializer_list<lkSceneNode*>{&child.transform(), &child.gpuTransform()}) {
+        EXPECT_TRUE(node->isOnStage());
+        EXPECT_EQ(node->localToGlobal({}), (Point{10, 0}));
+    }
+}
+
+TEST_F(Scene, ANodeKeepsItsPositionWhileItsContentIsCentredSizedAndPlaced) {
+    Templated& owner = lk::create<Templated>();
+    owner.frame().setSize(98, 48);
+    lkSceneNode& node = owner.create<lkSceneNode>().wire(owner.frame()).center();
+    node.setX(50);
+    node.setWidth(2 * node.width());
+    EXPECT_DOUBLE_EQ(node.scaleX(), 2);
+    EXPECT_DOUBLE_EQ(node.content()->x(), 50 - node.width() / 2);
+    node.scaleToFit(10, 10);
+    EXPECT_DOUBLE_EQ(node.width(), 10);
+    EXPECT_LT(node.height(), 10);
+
+    node.setNid("box");
+    EXPECT_EQ(node.gotoTemplate("open").position(), (Point{3, 4}));
+    EXPECT_EQ(node.fromTemplate("shut").position(), (Point{1, 2}));
+}
+
+} // namespace
+} // namespace lumenkit
