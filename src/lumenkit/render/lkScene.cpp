@@ -19,6 +19,8 @@ void detail::placeLayer(const lkSceneNode& layer) {
     content.setScaleY(layer.scaleY() * scene.globalScaleY());
 }
 
+template class Layer<lkSceneNode>;
+
 void lkLayerNode::onCreate() { setupLayer(creatorAs<lkScene>(), std::make_shared<host::Container>()); }
 
 void lkScene::onCreate() {

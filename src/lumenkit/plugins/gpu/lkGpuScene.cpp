@@ -13,6 +13,8 @@ struct GpuScenes {
 
 } // namespace
 
+template class Layer<lkGpuSceneNode>;
+
 void lkGpuLayerNode::onCreate() { setupLayer(creatorAs<lkGpuScene>(), std::make_shared<host::gpu::Container>()); }
 
 void lkGpuScene::declare(Type<lkGpuScene>& type) { type.listen(msg::refreshScene, &lkGpuScene::refreshScene); }
