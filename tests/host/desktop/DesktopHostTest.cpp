@@ -1,0 +1,180 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "host/display/Sprite.h"
+#include "host/display/TextField.h"
+#include "host/gpu/Display.h"
+#include "host/runtime/Stage.h"
+#include "support/CapturedLog.h"
+#include "support/TempDir.h"
+#include "support/Waiting.h"
+
+namespace {
+
+using namespace host;
+using support::eventually;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr auto captured = ChildProcess::Output::captured;
+
+/// Sets, or with no value removes, an environment variable for a while.
+class Variable {
+public:
+    Variable(const char* name, const std::optional<std::string>& value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        set(value);
+    }
+    ~Variable() { set(_old); }
+
+private:
+    void set(const std::optional<std::string>& value) { value ? setenv(_name, value->c_str(), 1) : unsetenv(_name); }
+
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+class VirtualScreen {
+public:
+    ~VirtualScreen() {
+        _server.interrupt();
+        EXPECT_TRUE(eventually([&] { return _server.exitCode().has_value(); }));
+    }
+
+    std::string display() {
+        EXPECT_TRUE(eventually([&] { return _server.output().ends_with('\n') || _server.exitCode(); }));
+        return ":" + std::to_string(std::stoi(_server.output()));
+    }
+
+private:
+    ChildProcess _server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1000x700x24"}, captured};
+};
+
+struct DesktopHostTest : testing::Test {
+    DesktopHostTest() { xdotool("windowmove %@ 0 0 windowfocus --sync %@"); }
+
+    bool runUntil(const std::function<bool()>& holds) {
+        return eventually([&] { return host.step(), holds(); });
+    }
+
+    /// Runs the commands on the game's window, while the game runs.
+    void xdotool(const std::string& commands) {
+        std::vector<std::string> arguments{"xdotool", "search", "--sync", "--name", "^Test Hoard$"};
+        std::istringstream words(commands);
+        for (std::string word; words >> word;) arguments.push_back(word);
+        ChildProcess process(arguments);
+        EXPECT_TRUE(runUntil([&] { return process.exitCode().has_value(); }));
+        EXPECT_EQ(process.exitCode(), 0) << commands;
+    }
+
+    /// Puts a script in the place of one of the desktop's helpers.
+    void installHelper(const std::string& name, const std::string& script) {
+        std::filesystem::permissions(folder.write(name, "#!/bin/sh\n" + script), std::filesystem::perms::owner_all);
+    }
+
+    support::CapturedLog log;
+    support::TempDir folder;
+    VirtualScreen screen;
+    Variable environment[5]{{"DISPLAY", screen.display()},
+                            {"SDL_VIDEODRIVER", "x11"},
+                            {"XMODIFIERS", std::nullopt},
+                            {"ALSOFT_DRIVERS", "null"},
+                            {"PATH", folder.path().string() + ":" + std::getenv("PATH")}};
+    DesktopHost host{{.settings = {{"skin", "test"}, {"titles", Record{{"test", "Test Hoard"}}}},
+                      .appDir = folder.path(),
+                      .dataDir = folder.path()}};
+    Stage& stage = host.stage();
+};
+
+TEST_F(DesktopHostTest, FitsTheScreenAndMapsAFastDragIntoTheLetterboxedStage) {
+    EXPECT_EQ(host.gpu().viewport().height, 630);
+    xdotool("windowsize %@ 720 568");
+    ASSERT_TRUE(runUntil([&] { return host.gpu().viewport().x == 200; }));
+    EXPECT_EQ(stage.size(), (Size{640, 1136}));
+
+    std::vector<Point> path;
+    bool released = false;
+    const auto follow = [&](PointerEvent& event) {
+        if (event.buttonDown) path.push_back(event.position);
+    };
+    const Connection listeners[] = {stage.on(PointerEventType::down).connect(follow),
+                                    stage.on(PointerEventType::move).connect(follow),
+                                    stage.on(PointerEventType::up).connect([&](auto&) { released = true; })};
+    xdotool("mousemove 210 100 mousedown 1 mousemove 510 100 mouseup 1");
+    ASSERT_TRUE(runUntil([&] { return released; }));
+
+    EXPECT_EQ(path.front(), (Point{21, 201}));
+    EXPECT_EQ(path.back(), (Point{621, 201}));
+    for (std::size_t i = 1; i < path.size(); ++i) EXPECT_LT((path[i] - path[i - 1]).length(), 10);
+}
+
+TEST_F(DesktopHostTest, TypesIntoAFieldAndEscapeIsTheBackKey) {
+    const auto field = std::make_shared<TextField>();
+    field->setOptions({.editable = true});
+    stage.addChild(field);
+    stage.setFocus(field.get());
+    unsigned lastKey = 0;
+    const auto keys = stage.keyDown.connect([&](KeyEvent& event) { lastKey = event.code; });
+
+    xdotool("key --window 0 H i x BackSpace ctrl+a ctrl+c End ctrl+v Escape");
+    ASSERT_TRUE(runUntil([&] { return lastKey == key::back; }));
+    EXPECT_EQ(field->text(), "HiHi");
+}
+
+TEST_F(DesktopHostTest, RunsNoFramesInTheBackground) {
+    int frames = 0;
+    const auto counting = stage.frame.connect([&] { ++frames; });
+    xdotool("windowunmap %@");
+    ASSERT_TRUE(runUntil([&] { return !host.active(); }));
+    frames = 0;
+    host.step();
+    EXPECT_EQ(frames, 0);
+
+    xdotool("windowmap --sync %@ windowfocus %@");
+    EXPECT_TRUE(runUntil([&] { return frames > 0; }));
+
+    bool exited = false;
+    const auto exiting = host.exiting.connect([&] { exited = true; });
+    raise(SIGTERM);
+    host.run();
+    EXPECT_TRUE(exited);
+}
+
+TEST_F(DesktopHostTest, HandsAddressesAndNotificationsToTheDesktopWithoutAShell) {
+    installHelper("xdg-open", R"(printf %s "$1" > "$0.got"; exit 3)");
+    const std::string url = "http://example.invalid/$(false) ; 'a'";
+    EXPECT_TRUE(host.openUrl(url));
+    ASSERT_TRUE(runUntil([&] { return !log.errors.empty(); }));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("no browser")));
+    std::string got;
+    std::getline(std::ifstream(folder.path() / "xdg-open.got"), got);
+    EXPECT_EQ(got, url);
+
+    installHelper("notify-send", R"([ "$5" = "Hearts are full" ] && echo default)");
+    bool selected = false;
+    const auto showing = host.notify("Hearts are full", [&] { selected = true; });
+    EXPECT_TRUE(runUntil([&] { return !showing.connected(); }));
+    EXPECT_TRUE(selected);
+}
+
+TEST(DesktopHostStart, SaysInOneLineWhatIsMissing) {
+    const auto failure = [](const std::optional<std::string>& driver) {
+        const Variable environment[]{{"DISPLAY", std::nullopt},
+                                     {"WAYLAND_DISPLAY", "none"},
+                                     {"SDL_VIDEODRIVER", driver}};
+        try {
+            const DesktopHost host({});
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_THAT(failure("x11"), HasSubstr("no display"));
+    EXPECT_THAT(failure("dummy"), HasSubstr("no usable OpenGL ES 2"));
+    EXPECT_FALSE(Host::exists());
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "host/desktop/ChildProcess.h"
+#include "host/runtime/Crypto.h"
+#include "host/runtime/PictureCodec.h"
+#include "host/runtime/Xml.h"
+#include "support/LocalServices.h"
+#include "support/Waiting.h"
+
+namespace {
+
+using host::List;
+using host::Record;
+using host::Value;
+using support::LocalServices;
+using testing::HasSubstr;
+using testing::Not;
+
+struct ServerTest : testing::Test {
+    std::string cloudToken(const LocalServices::Account& account) {
+        return server.call("POST", "/cloud/game/login", Record{{"key", account.id}}, account.token)
+            .json.get("token")
+            .text();
+    }
+    LocalServices::Reply upload(const std::string& id, const std::string& token, int version, const Record& fields) {
+        return server.call("PUT", "/cloud/game/players/" + id, Record{{"version", version}, {"fields", fields}}, token);
+    }
+    List requestsOf(const LocalServices::Account& account) {
+        return server.call("GET", "/graph/me/apprequests", {}, account.token).json.get("data").list();
+    }
+
+    LocalServices server;
+    LocalServices::Account ann = server.signUp("Ann van Dyke");
+    LocalServices::Account bob = server.signUp("Bob");
+};
+
+TEST_F(ServerTest, SignsInByPasswordAndKeepsNoSecretInTheClear) {
+    const auto signIn = [&](const char* name, const char* password) {
+        return server.call("POST", "/graph/signin", Record{{"name", name}, {"password", password}});
+    };
+    EXPECT_EQ(signIn("Bob", "guess").status, 401);
+    EXPECT_EQ(signIn("Nobody", LocalServices::password).status, 401);
+    EXPECT_EQ(signIn("Bob' OR 1=1 --", LocalServices::password).status, 401);
+
+    server.stop();
+    const auto file = server.folder().path() / "services.db";
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    EXPECT_THAT(bytes.str(), AllOf(HasSubstr("Bob"), Not(HasSubstr(LocalServices::password)), Not(HasSubstr(bob.token))));
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions(), owner_read | owner_write);
+
+    server.start();
+    const std::string token = signIn(" ann VAN dyke ", LocalServices::password).json.get("token").text();
+    const Value profile = server.call("GET", "/graph/me", {}, token).json;
+    EXPECT_EQ(profile.get("id"), ann.id);
+    EXPECT_EQ(profile.get("first_name"), "Ann");
+    EXPECT_EQ(profile.get("last_name"), "van Dyke");
+    EXPECT_EQ(server.call("GET", "/graph/me/friends", {}, token).json.get("data"),
+              (List{Record{{"id", bob.id}, {"name", "Bob"}}}));
+}
+
+TEST_F(ServerTest, ARequestComesFromTheCallerAndBelongsToItsRecipient) {
+    const Record forged{{"data", "gift"}, {"to", List{bob.id, bob.id}}, {"from", bob.id}};
+    EXPECT_EQ(server.call("POST", "/graph/me/apprequests", forged, ann.token).json.get("to"), List{bob.id});
+
+    EXPECT_TRUE(requestsOf(ann).empty());
+    const List inbox = requestsOf(bob);
+    ASSERT_EQ(inbox.size(), 1U);
+    EXPECT_EQ(inbox[0].get("from"), (Record{{"id", ann.id}, {"name", "Ann van Dyke"}}));
+
+    const std::string path = "/graph/" + inbox[0].get("id").text();
+    EXPECT_EQ(server.call("DELETE", path, {}, ann.token).status, 404);
+    EXPECT_EQ(server.call("DELETE", path, {}, bob.token).status, 200);
+    EXPECT_EQ(server.call("DELETE", path, {}, bob.token).status, 404);
+}
+
+TEST_F(ServerTest, AStaleUploadIsRejectedWithTheCloudsRecord) {
+    const std::string token = cloudToken(ann);
+    EXPECT_EQ(upload(ann.id, token, 0, {{"score", 1}}).json.get("version"), 1);
+
+    const auto stale = upload(ann.id, token, 0, {{"score", 2}});
+    EXPECT_EQ(stale.status, 409);
+    EXPECT_EQ(stale.json.get("fields"), (Record{{"score", 1}}));
+    EXPECT_EQ(upload(ann.id, token, 1, {{"score", 2}}).status, 200);
+}
+
+TEST_F(ServerTest, RefusesWhatIsMalformedOrNotTheCallersAndChangesNothing) {
+    const std::string annCloud = cloudToken(ann);
+    const std::string bobCloud = cloudToken(bob);
+    const std::string record = "/cloud/game/players/" + ann.id;
+    const std::string requests = "/graph/me/apprequests";
+    const auto version0 = [](Value fields) { return Record{{"version", 0}, {"fields", std::move(fields)}}; };
+    const auto account = [](std::string name, const char* password) {
+        return Record{{"name", name}, {"password", password}};
+    };
+    const struct {
+        int status;
+        std::string method, path;
+        Value body;
+        std::string token;
+    } cases[] = {
+        {409, "POST", "/graph/signup", account("BOB", "password")},
+        {400, "POST", "/graph/signup", account("Cy", "abc")},
+        {400, "POST", "/graph/signup", account("   ", "password")},
+        {400, "POST", "/graph/signup", account("two\nlines", "password")},
+        {400, "POST", "/graph/signup", account(std::string(81, 'x'), "password")},
+        {400, "POST", "/graph/signup", "{"},
+        {401, "GET", "/graph/me", {}, "made-up"},
+        {401, "GET", requests, {}, annCloud},
+        {401, "POST", requests, Record{{"data", "gift"}, {"to", List{bob.id}}}},
+        {404, "POST", requests, Record{{"data", "gift"}, {"to", List{bob.id, "7"}}}, ann.token},
+        {400, "POST", requests, Record{{"data", "gift"}, {"to", List{bob.id, ann.id}}}, ann.token},
+        {400, "POST", requests, Record{{"data", "bomb"}, {"to", List{bob.id}}}, ann.token},
+        {400, "POST", requests, Record{{"data", "ask"}, {"to", bob.id}}, ann.token},
+        {400, "GET", "/graph/" + ann.id + "/picture.png?width=99999"},
+        {401, "POST", "/cloud/game/login", Record{{"key", ann.id}}},
+        {403, "POST", "/cloud/game/login", Record{{"key", ann.id}}, bob.token},
+        {403, "GET", record, {}, bobCloud},
+        {403, "PUT", record, version0(Record{}), bobCloud},
+        {401, "PUT", record, version0(Record{}), ann.token},
+        {401, "PUT", "/cloud/other/players/" + ann.id, version0(Record{}), annCloud},
+        {400, "PUT", record, version0(List{}), annCloud},
+        {400, "PUT", record, version0(Record{{"facebookID", bob.id}}), annCloud},
+        {400, "PUT", record, std::string(30'000, '['), annCloud},
+        {413, "PUT", record, version0(Record{{"junk", std::string(70'000, 'x')}}), annCloud},
+        {413, "PUT", record, std::string(3 << 20, ' '), annCloud},
+        {401, "POST", "/cloud/game/query", Record{{"condition", "facebookID IN ?"}, {"values", List{"1"}}, {"limit", 1}}},
+        {400, "POST", "/cloud/game/query", Record{{"condition", "1"}, {"values", List{"1"}}, {"limit", 1}}, annCloud},
+        {400, "POST", "/cloud/game/logs/event", Record{{"data", Record{}}}},
+        {404, "GET", "/files/%2e%2e/services.db"},
+    };
+    for (const auto& bad : cases) {
+        EXPECT_EQ(server.call(bad.method, bad.path, bad.body, bad.token).status, bad.status)
+            << bad.method << ' ' << bad.path << ' ' << bad.body.toString().substr(0, 80);
+    }
+
+    EXPECT_EQ(server.call("GET", "/graph/me/friends", {}, ann.token).json.get("data").list().size(), 1U);
+    EXPECT_TRUE(requestsOf(bob).empty());
+    EXPECT_EQ(server.call("GET", record, {}, annCloud).json.get("version"), 0);
+    EXPECT_TRUE(server.log("event").empty());
+}
+
+TEST_F(ServerTest, ServesPicturesAndTheFilesOfItsDataFolder) {
+    const auto pictureOf = [&](const std::string& id) {
+        const Value data = server.call("GET", "/graph/" + id + "/picture?redirect=0&width=64&c=1").json.get("data");
+        EXPECT_EQ(data.get("is_silhouette"), false);
+        return host::fetchHttp({.url = data.get("url").text()}, {}).body;
+    };
+    EXPECT_EQ(host::decodePicture(pictureOf(ann.id)).width(), 64);
+    EXPECT_NE(pictureOf(ann.id), pictureOf(bob.id));
+
+    server.folder().write("files/builds.xml", "<builds/>");
+    EXPECT_EQ(host::fetchHttp({.url = server.settings().get("buildsListUrl").text() + "?c=5"}, {}).body, "<builds/>");
+}
+
+TEST_F(ServerTest, TakesReportsOnlyUnderAnEncryptedSessionOfThisRun) {
+    const auto key = host::Xml::parse(server.call("POST", "/api/publickey", "test").json.get("PublicKey").text());
+    const auto encrypt = [&](const std::string& text) {
+        const host::RsaPublicKey rsa{*host::fromBase64(key.child("Modulus").text()),
+                                     *host::fromBase64(key.child("Exponent").text())};
+        return host::toBase64(*host::rsaEncrypt(rsa, host::toUtf16(text)));
+    };
+    const auto post = [&](const std::string& token, const List& reports) {
+        return host::fetchHttp({.url = server.url() + "/api/postanything",
+                                .method = "POST",
+                                .headers = {{"Authorization-Session", token}, {"Content-Type", "application/json"}},
+                                .body = host::toJson(reports)},
+                               {})
+            .status;
+    };
+    EXPECT_EQ(server.call("POST", "/api/authenticate", encrypt("another key")).status, 403);
+    EXPECT_EQ(server.call("POST", "/api/authenticate", "test-report-key").status, 403);
+    const std::string session =
+        server.call("POST", "/api/authenticate", encrypt("test-report-key")).json.get("SessionId").text();
+
+    const Record report{{"SchemaId", "move_taken"}, {"Data", R"({"level":3})"}};
+    EXPECT_EQ(post(session, {report}), 403);
+    EXPECT_EQ(post(encrypt("made up"), {report}), 403);
+    EXPECT_EQ(post(encrypt(session), {report, Record{{"SchemaId", "no_data"}}}), 400);
+    EXPECT_EQ(post(encrypt(session), {report}), 200);
+
+    server.stop();
+    server.start();
+    EXPECT_EQ(post(encrypt(session), {report}), 403);
+    EXPECT_EQ(server.log("report"), (std::vector{Record{{"name", "move_taken"}, {"data", Record{{"level", 3}}}}}));
+}
+
+TEST(ServicesProgram, ServesOnLoopbackUntilInterruptedAndWillNotShareAPort) {
+    const support::TempDir data;
+    const auto command = [&](const std::string& port) {
+        return std::vector<std::string>{HOARD_SERVICES_PROGRAM, "--port", port, "--data-dir", data.path()};
+    };
+    host::ChildProcess program(command("0"), host::ChildProcess::Output::captured);
+    ASSERT_TRUE(support::eventually([&] { return program.output().ends_with('\n'); }));
+    const std::string url = program.output().substr(program.output().rfind("http"));
+    EXPECT_THAT(url, testing::StartsWith("http://127.0.0.1:"));
+    const std::string port = std::to_string(std::stoi(url.substr(url.rfind(':') + 1)));
+    EXPECT_TRUE(host::fetchHttp({.url = "http://127.0.0.1:" + port + "/privacy.html"}, {}).ok());
+
+    host::ChildProcess second(command(port));
+    EXPECT_TRUE(support::eventually([&] { return second.exitCode() == 1; }));
+    second.interrupt();
+    program.interrupt();
+    EXPECT_TRUE(support::eventually([&] { return program.exitCode() == 0; }));
+}
+
+} // namespace
