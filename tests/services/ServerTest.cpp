@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "host/desktop/ChildProcess.h"
 #include "host/runtime/Crypto.h"
@@ -48,7 +48,8 @@ TEST_F(ServerTest, SignsInByPasswordAndKeepsNoSecretInTheClear) {
     const auto file = server.folder().path() / "services.db";
     std::ostringstream bytes;
     bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    EXPECT_THAT(bytes.str(), AllOf(HasSubstr("Bob"), Not(HasSubstr(LocalServices::password)), Not(HasSubstr(bob.token))));
+    EXPECT_THAT(bytes.str(),
+                AllOf(HasSubstr("Bob"), Not(HasSubstr(LocalServices::password)), Not(HasSubstr(bob.token))));
     using enum std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(file).permissions(), owner_read | owner_write);
 
@@ -126,8 +127,9 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrNotTheCallersAndChangesNothing) {
         {400, "PUT", record, version0(Record{{"facebookID", bob.id}}), annCloud},
         {400, "PUT", record, std::string(30'000, '['), annCloud},
         {413, "PUT", record, version0(Record{{"junk", std::string(70'000, 'x')}}), annCloud},
-        {413, "PUT", record, std::string(3 << 20, ' '), annCloud},
-        {401, "POST", "/cloud/game/query", Record{{"condition", "facebookID IN ?"}, {"values", List{"1"}}, {"limit", 1}}},
+        {413, "PUT", record, std::string(17 << 20, ' '), annCloud},
+        {401, "POST", "/cloud/game/query",
+         Record{{"condition", "facebookID IN ?"}, {"values", List{"1"}}, {"limit", 1}}},
         {400, "POST", "/cloud/game/query", Record{{"condition", "1"}, {"values", List{"1"}}, {"limit", 1}}, annCloud},
         {400, "POST", "/cloud/game/logs/event", Record{{"data", Record{}}}},
         {404, "GET", "/files/%2e%2e/services.db"},
@@ -136,6 +138,10 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrNotTheCallersAndChangesNothing) {
         EXPECT_EQ(server.call(bad.method, bad.path, bad.body, bad.token).status, bad.status)
             << bad.method << ' ' << bad.path << ' ' << bad.body.toString().substr(0, 80);
     }
+
+    const host::Request packed{
+        .url = server.url() + "/analytics/events", .method = "POST", .headers = {{"Content-Encoding", "gzip"}}};
+    EXPECT_EQ(host::fetchHttp(packed, {}).status, 411);
 
     EXPECT_EQ(server.call("GET", "/graph/me/friends", {}, ann.token).json.get("data").list().size(), 1U);
     EXPECT_TRUE(requestsOf(bob).empty());

@@ -53,7 +53,7 @@ TEST_F(SocialStandInTest, TheDialogExplainsARefusalAndTheSessionOutlivesTheRun) 
     phone.social().authenticate("");
     support::fillInSignIn(phone.stage(), "Zoë", "sécret");
     run();
-    EXPECT_THAT(phone.stage().texts(), AllOf(Contains("Wrong name or password."), Contains("••••••")));
+    EXPECT_THAT(phone.stage().texts(), testing::AllOf(Contains("Wrong name or password."), Contains("••••••")));
     EXPECT_THAT(events, IsEmpty());
 
     clickText(phone.stage(), "New account");

@@ -10,6 +10,9 @@
 
 namespace services {
 
+/// Room for the reports of a long time offline, which all come in one post.
+inline constexpr std::size_t maxRequestBytes = std::size_t{16} << 20;
+
 /// Thrown to answer a call with a 4xx status; whatever the call had changed is undone.
 struct Refusal {
     int status;

@@ -11,7 +11,6 @@ using host::Record;
 using host::Value;
 
 constexpr const char* reportScope = "reports";
-constexpr std::size_t maxPostBytes = std::size_t{2} << 20;
 
 /// The key pair lasts one run of the server, so a restart expires every session, and the game gets a 403.
 class ReportService {
@@ -34,7 +33,7 @@ public:
     Answer post(const Call& call) {
         const std::string sessionId = decrypt(call.http.get_header_value("Authorization-Session"));
         require(!call.sessionSubject(reportScope, sessionId).empty(), 403, "The session has expired.");
-        const Value reports = call.json(maxPostBytes);
+        const Value reports = call.json(maxRequestBytes);
         require(reports.isList(), 400, "Post a list of reports.");
         for (const Value& report : reports.list()) {
             const auto data = host::parseJson(report.get("Data").text());

@@ -10,12 +10,22 @@
 namespace services {
 namespace {
 
-constexpr std::size_t maxRequestBytes = std::size_t{2} << 20;
 constexpr std::size_t threadCount = 16;
 
 std::filesystem::path prepared(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir / "files");
     return dataDir;
+}
+
+/// The size limit holds only for a plain body of a stated length.
+httplib::Server::HandlerResponse refuseEncodedBodies(const httplib::Request& request, httplib::Response& response) {
+    using enum httplib::Server::HandlerResponse;
+    const bool unmeasured =
+        (request.method == "POST" || request.method == "PUT") && !request.has_header("Content-Length");
+    if (!unmeasured && !request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding"))
+        return Unhandled;
+    response.status = 411;
+    return Handled;
 }
 
 } // namespace
@@ -44,6 +54,7 @@ Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(op
     httplib::Server& http = _parts->http;
     http.set_mount_point("/files", options.dataDir / "files");
     http.set_payload_max_length(maxRequestBytes);
+    http.set_pre_routing_handler(refuseEncodedBodies);
     http.set_keep_alive_max_count(1);
     http.set_tcp_nodelay(true);
     // The default would share a port with a server that is already there.

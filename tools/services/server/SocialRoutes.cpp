@@ -14,7 +14,7 @@ using host::Value;
 constexpr std::size_t maxNameBytes = 80;
 constexpr std::size_t minPasswordBytes = 4;
 constexpr std::size_t maxPasswordBytes = 200;
-constexpr std::size_t maxRecipients = 50;
+constexpr std::size_t maxRecipients = 1000;
 /// Account and request ids are kept apart, so that one is never taken for the other.
 constexpr int firstAccountId = 1001;
 constexpr int firstRequestId = 5'000'001;

@@ -134,7 +134,8 @@ PlusOneStandIn::PlusOneStandIn(Host& host) {
     _button->setVisible(false);
     _press = _button->on(PointerEventType::down).connect(&PointerEvent::stopPropagation);
     _click = makeClickable(*_button, [this, &host] { host.openUrl(_url); });
-    host.stage().addChild(_button);
+    // Above the app, which is the first child, and below any dialog.
+    host.stage().addChildAt(_button, 1);
 }
 
 PlusOneStandIn::~PlusOneStandIn() { _button->removeFromParent(); }
