@@ -197,7 +197,8 @@ void Dialog::layOut() {
     const Size stage = _stage.size();
     _backdrop->graphics().clear();
     _backdrop->graphics().beginFill({0x0B1318, 0.7});
-    _backdrop->graphics().drawRect({0, 0, stage.width, stage.height});
+    // A little over, as a scaled stage need not end on a whole pixel.
+    _backdrop->graphics().drawRect({0, 0, stage.width + padding, stage.height + padding});
     _backdrop->graphics().endFill();
 
     const Rect card{-padding, -padding, contentWidth + 2 * padding, _contentHeight + 2 * padding};
