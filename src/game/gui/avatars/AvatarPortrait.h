@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/gui/Layout.h"
+
+namespace game {
+
+class DragonAvatarPortraitWidget;
+
+/// An avatar's portrait. Choose a size before `setup`, which draws at that size.
+class AvatarPortrait final : public lkWidget {
+public:
+    void centerPortrait();
+    void bigPortrait(double scale = 1);
+    /// A still.
+    void sidePortrait();
+
+    void setup(std::string_view avatarID);
+    void pose();
+    void win();
+    void lose();
+
+private:
+    void usePreset(Size size, bool animate);
+
+    Link<DragonAvatarPortraitWidget> _avatar;
+    bool _shouldAnimate = false;
+};
+
+} // namespace game
