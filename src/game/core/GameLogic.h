@@ -1,0 +1,121 @@
+#pragma once
+
+#include <deque>
+
+#include "game/Game.h"
+#include "game/models/GameState.h"
+#include "game/models/MatchInfo.h"
+
+namespace game {
+
+/// The rules engine of one level: a state machine that runs from the first drag to the last bonus move.
+///
+///     idle -> dragging -> searching -> clearingMatches <-> clearingPoints (-> waitingForDisplay)
+///       ^                  |     ^           |
+///       +---- endTurn <----+     +------ dropping
+///                |
+///          startVictory -> feverTime -> fin
+///
+/// A powerup takes the place of the drag, and so does each bonus move. The bodies are in core/logic, one file a
+/// subject.
+class GameLogic final : public lkObject {
+public:
+    static void declare(Type<GameLogic>& type);
+
+    /// Built from the selected level on first use. It stays readable after the play screen has gone.
+    GameState& gameState();
+    /// The match being cleared.
+    const MatchInfo& currentMatchInfo() const { return _currentMatchInfo; }
+
+    void tileMouseDown(GridTile& tile);
+    void tileMouseOver(GridTile& tile);
+    void tileMouseUp();
+
+    /// A tutorial drives the board.
+    bool tutorialMode() const { return _tutorialMode; }
+    void setTutorialMode(bool on) { _tutorialMode = on; }
+
+private:
+    /// What has happened since the last end of a turn.
+    struct Turn {
+        int swapCount = 0;
+        int goalsCompleted = 0;
+        int totalGoalDamage = 0;
+        /// The sizes of the matches cleared, added up.
+        int totalBreaks = 0;
+        bool clearedBoard = false;
+    };
+
+    void gameGridInitialized();
+    void screenChange();
+    void startAfterFrame(const char* state);
+    void startAfter(double seconds, const char* state);
+
+    static void declareDragging(Type<GameLogic>& type);
+    void idle_onTileMouseDown(GridTile& tile);
+    void dragging_onStart();
+    void dragging_onTileMouseOver(GridTile& tile);
+    void dragging_onTileMouseUp();
+    void dragging_onStop();
+    void onMouseUp();
+    void continueAfterFrozen();
+
+    static void declareCascade(Type<GameLogic>& type);
+    void searching_onStart();
+    void continueCleaning();
+    void clearingMatches_onStart();
+    void clearingPointsFast_onStart();
+    void finishCleaning_onStart();
+    void clearingPoints_onStart();
+    void getMoreMatchInfo(MatchInfo& match);
+    void clearOutCompletedObjectives();
+    void waitForDisplay(const char* thenState);
+    void waitingForDisplay_explosionsFinished();
+    void waitingForDisplay_matchExecutionComplete();
+    void waitingForDisplay_onStop();
+    void dropping_onStart();
+
+    static void declareTurnEnd(Type<GameLogic>& type);
+    void checkBoardCleared();
+    void endTurn_onStart();
+    Record turnReport();
+    void reportTurn();
+
+    static void declarePowerups(Type<GameLogic>& type);
+    void startPowerup() { start("powerup"); }
+    void powerup_onTileMouseDown(GridTile& tile);
+    void endPowerupWithSearch() { start("searching"); }
+    void endPowerupWithCustomMatches(const std::vector<MatchInfo>& matches);
+    void clearGoalPowerup(LevelObjective& goal);
+    void deactivateUnusedPowerup() { start("idle"); }
+
+    static void declareVictory(Type<GameLogic>& type);
+    void startVictory_onStart();
+    void startVictory_victoryBannerReady();
+    void feverTime_onStart();
+    void endBonusMove();
+    void fin_onStart();
+
+    std::optional<GameState> _gameState;
+    Turn _turn;
+    bool _tutorialMode = false;
+
+    /// The tile that holds the dragged piece.
+    Link<GridTile> _dragTarget;
+    /// Catches the release anywhere on the stage.
+    Link<lkClickable> _globalup;
+    /// The board at the move's first press.
+    IntGrid _snapshot;
+    /// The rule for "menu" that the drag has replaced.
+    std::optional<bool> _menuRule;
+
+    /// The matches that the board began with are being taken out, unseen.
+    bool _cleaningBoard = true;
+    int _cleanAttemptsThisFrame = 0;
+    std::deque<MatchInfo> _matchesQueue;
+    MatchInfo _currentMatchInfo;
+    bool _explosionsFinished = false;
+    bool _executionsFinished = false;
+};
+
+} // namespace game
