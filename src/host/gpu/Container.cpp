@@ -24,6 +24,8 @@ void Container::flatten() {
 }
 
 Rect Container::boundsUnder(const Matrix& transform) const {
+    // Squashed flat, the children would count as empty; but a bar of no width still has its height.
+    if (transform.a * transform.d == transform.b * transform.c) return transform.apply(localBounds());
     const Rect all = Parent::boundsUnder(transform);
     return _clipRect ? all.intersected(transform.apply(*_clipRect)) : all;
 }

@@ -2,6 +2,7 @@
 
 #include "host/gpu/Display.h"
 #include "host/runtime/Host.h"
+#include "lumenkit/plugins/gpu/lkGpuRoot.h"
 #include "lumenkit/render/lkScene.h"
 
 namespace lumenkit {
@@ -27,6 +28,8 @@ lkGpuScene* lkGpuScene::that() {
 }
 
 host::SceneObject& lkGpuScene::stage() { return host::Host::current().gpu().root(); }
+
+host::SceneObject& lkGpuScene::root() const { return lkGpuRoot::that(); }
 
 void lkGpuScene::onPreCreate() {
     if (exists()) log("there is already a gpu scene");

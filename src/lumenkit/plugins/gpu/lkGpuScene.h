@@ -20,7 +20,7 @@ public:
     /// The top of the GPU tree.
     static host::SceneObject& stage();
 
-    host::SceneObject& root() const override { return stage(); }
+    host::SceneObject& root() const override;
 
 private:
     void onPreCreate() override;

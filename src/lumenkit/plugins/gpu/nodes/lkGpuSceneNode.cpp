@@ -20,6 +20,18 @@ void lkGpuSceneNode::setPivot(double x, double y) {
     content()->setPivotY(y);
 }
 
+void lkGpuSceneNode::replaceContent(std::shared_ptr<host::gpu::Object> object) {
+    if (auto* holder = dynamic_cast<host::gpu::Container*>(parent())) {
+        const auto& siblings = holder->children();
+        holder->addChildAt(object, std::find(siblings.begin(), siblings.end(), content()) - siblings.begin());
+        detach();
+    }
+    object->setScaleX(scaleX());
+    object->setScaleY(scaleY());
+    setContent(std::move(object));
+    refresh();
+}
+
 void lkGpuSceneNode::place() {
     if (!content()) return;
     content()->setX(x());

@@ -2,6 +2,10 @@
 
 #include "lumenkit/render/nodes/lkSceneNode.h"
 
+namespace host::gpu {
+class Object;
+}
+
 namespace lumenkit {
 
 /// The base of every node of the GPU tree. Centring moves the pivot, so a centred node scales and turns about its
@@ -20,6 +24,9 @@ public:
     virtual void optimize();
 
 protected:
+    /// The new content takes the node's position and scale, and the old one's place in the tree.
+    void replaceContent(std::shared_ptr<host::gpu::Object> object);
+
     void place() override;
     void setInputEnabled(bool enabled) override;
 
