@@ -3,6 +3,7 @@
 #include "host/runtime/Clock.h"
 #include "host/runtime/Host.h"
 #include "lumenkit/core/lkApp.h"
+#include "lumenkit/core/lkAssetLoader.h"
 #include "lumenkit/core/lkFlow.h"
 #include "lumenkit/lkUser.h"
 #include "lumenkit/plugins/gpu/lkGpuScene.h"
@@ -18,6 +19,7 @@ lkFlow& flow() { return singleton<lkFlow>(); }
 lkScene& scene() { return singleton<lkScene>(); }
 lkGpuScene& gpuScene() { return *Link<lkGpuScene>(lkGpuScene::that()); }
 lkBaseUser& user() { return lkBaseUser::that(); }
+lkAssetLoader& load() { return singleton<lkAssetLoader>(); }
 GlobalBag& globals() { return perApp<GlobalBag>(); }
 host::Stage& stage() { return host::Host::current().stage(); }
 const Record& settings() { return host::Host::current().settings(); }

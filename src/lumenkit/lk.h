@@ -14,6 +14,7 @@ class Stage;
 namespace lumenkit {
 
 class lkApp;
+class lkAssetLoader;
 class lkBaseUser;
 class lkFlow;
 class lkGpuScene;
@@ -41,6 +42,7 @@ lkFlow& flow();
 lkScene& scene();
 lkGpuScene& gpuScene();
 lkBaseUser& user();
+lkAssetLoader& load();
 GlobalBag& globals();
 host::Stage& stage();
 /// The build settings.

@@ -1,0 +1,71 @@
+#include "lumenkit/core/lkAssetLoader.h"
+
+#include <fmt/format.h>
+
+#include "host/runtime/Host.h"
+
+namespace lumenkit {
+
+void lkAssetLoader::declare(Type<lkAssetLoader>& type) {
+    type.on(hook::onXMLLoad, &lkAssetLoader::onXMLLoad);
+    type.on(hook::onXMLLoadError, &lkAssetLoader::onLoadEnd);
+    type.on(hook::onURLLoad, &lkAssetLoader::onLoadEnd);
+    type.on(hook::onURLLoadError, &lkAssetLoader::onLoadEnd);
+}
+
+void lkAssetLoader::xml(std::string_view url, std::string_view id, XmlCallback callback) {
+    create<lkXMLLoader>().load(begin(url), id.empty() ? url : id, std::move(callback));
+}
+
+void lkAssetLoader::url(std::string_view url, std::string_view id, TextCallback callback, bool binary) {
+    create<lkURLLoader>().load(begin(url), id.empty() ? url : id, std::move(callback), binary);
+}
+
+lkURLLoader* lkAssetLoader::loadModule(std::string_view url) {
+    if (!host::Host::current().loader().fileOf(url)) {
+        logError("module load error", "a module must be a file in the app folder");
+        return nullptr;
+    }
+    const auto loaded = [this, file = std::string(url)](const std::optional<std::string>& bytes) {
+        if (!bytes) log("module load error", file, "cannot be read");
+    };
+    return &create<lkURLLoader>().load(begin(url), url, loaded, true);
+}
+
+std::string lkAssetLoader::begin(std::string_view url) {
+    ++_pending;
+    if (!cacheBust) return std::string(url);
+    const char joint = url.find('?') == std::string_view::npos ? '?' : '&';
+    return fmt::format("{}{}c={:.0f}{}", url, joint, lk::wallMs(), host::numberText(lk::rand(2147483647)));
+}
+
+void lkAssetLoader::reportOnComplete(const Message<>& message, std::function<void()> then) {
+    _reports.push_back({message, std::move(then)});
+    testReports();
+}
+
+void lkAssetLoader::onXMLLoad(std::string_view id, const Xml& document) {
+    --_pending;
+    try {
+        shout(msg::xmlLoaded, id, document);
+    } catch (...) {
+        testReports(); // if this was the last load, nothing else would
+        throw;
+    }
+    testReports();
+}
+
+void lkAssetLoader::onLoadEnd() {
+    --_pending;
+    testReports();
+}
+
+void lkAssetLoader::testReports() {
+    if (_pending > 0) return;
+    for (const Report& report : std::exchange(_reports, {})) {
+        shout(report.message);
+        if (report.then) report.then();
+    }
+}
+
+} // namespace lumenkit
