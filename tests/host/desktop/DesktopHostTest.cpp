@@ -1,12 +1,12 @@
-#include "host/desktop/DesktopHost.h"
+#include <sstream>
 
 #include <gmock/gmock.h>
 
-#include <sstream>
-
+#include "host/desktop/DesktopHost.h"
 #include "host/display/Sprite.h"
 #include "host/display/TextField.h"
 #include "host/gpu/Display.h"
+#include "host/headless/OffscreenContext.h"
 #include "host/runtime/Stage.h"
 #include "support/CapturedLog.h"
 #include "support/TempDir.h"
@@ -54,6 +54,9 @@ private:
 };
 
 struct DesktopHostTest : testing::Test {
+    /// Keeps the GL driver loaded for good. Unloaded with the window, its globals would look like leaks.
+    static void SetUpTestSuite() { const OffscreenContext context(1, 1); }
+
     DesktopHostTest() { xdotool("windowmove %@ 0 0 windowfocus --sync %@"); }
 
     bool runUntil(const std::function<bool()>& holds) {
@@ -162,9 +165,8 @@ TEST_F(DesktopHostTest, HandsAddressesAndNotificationsToTheDesktopWithoutAShell)
 
 TEST(DesktopHostStart, SaysInOneLineWhatIsMissing) {
     const auto failure = [](const std::optional<std::string>& driver) {
-        const Variable environment[]{{"DISPLAY", std::nullopt},
-                                     {"WAYLAND_DISPLAY", "none"},
-                                     {"SDL_VIDEODRIVER", driver}};
+        const Variable environment[]{
+            {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", "none"}, {"SDL_VIDEODRIVER", driver}};
         try {
             const DesktopHost host({});
         } catch (const std::runtime_error& error) {
