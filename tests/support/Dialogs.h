@@ -13,7 +13,8 @@ namespace support {
 /// The frontmost field of the classic tree that shows this text, or none.
 inline const host::TextField* findText(const host::DisplayObject& object, std::string_view text) {
     if (!object.painted()) return nullptr;
-    if (const auto* field = dynamic_cast<const host::TextField*>(&object)) return field->text() == text ? field : nullptr;
+    if (const auto* field = dynamic_cast<const host::TextField*>(&object))
+        return field->text() == text ? field : nullptr;
     if (const auto* container = dynamic_cast<const host::Container*>(&object)) {
         for (const auto& child : std::views::reverse(container->children())) {
             if (const auto* found = findText(*child, text)) return found;

@@ -63,7 +63,9 @@ public:
             host::fetchHttp({.url = _url + path,
                              .method = method,
                              .headers = {{"Authorization", "Bearer " + token}, {"Content-Type", "application/json"}},
-                             .body = body.isNone() ? "" : body.isText() ? body.text() : host::toJson(body)},
+                             .body = body.isNone()   ? ""
+                                     : body.isText() ? body.text()
+                                                     : host::toJson(body)},
                             {});
         return {response.status, host::parseJson(response.body).value_or(response.body)};
     }

@@ -1,9 +1,8 @@
-#include "host/headless/HeadlessHost.h"
-
 #include <gmock/gmock.h>
 
 #include "host/display/Sprite.h"
 #include "host/gpu/Display.h"
+#include "host/headless/HeadlessHost.h"
 #include "host/runtime/Clock.h"
 #include "host/runtime/Loader.h"
 #include "host/runtime/Random.h"

@@ -1,7 +1,6 @@
-#include "host/runtime/CommandLine.h"
-
 #include <gmock/gmock.h>
 
+#include "host/runtime/CommandLine.h"
 #include "support/TempDir.h"
 
 namespace {

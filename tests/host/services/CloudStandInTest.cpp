@@ -127,7 +127,7 @@ TEST_F(CloudStandInTest, ALoginFindsTheGainsThatStillWaitInTheQueue) {
 
 TEST_F(CloudStandInTest, GarbageIsATransientFailureThatLosesNothing) {
     bootAndLogIn();
-    const services::Answer garbage[] = {{200, "<html>"}, {200, "{}"},  {200, R"({"id":"9","version":1,"fields":{}})"},
+    const services::Answer garbage[] = {{200, "<html>"}, {200, "{}"},   {200, R"({"id":"9","version":1,"fields":{}})"},
                                         {409, "{}"},     {404, "gone"}, {500, ""}};
     int score = 0;
     for (const auto& answer : garbage) {
@@ -197,8 +197,9 @@ TEST_F(CloudStandInTest, QueriesRecordsAndWritesLogs) {
     gain("a", 5);
     run();
     CloudClient::Players found;
-    pending = cloud().query("facebookID IN ?", {"77", ann.id}, 100,
-                            [&](CloudClient::Players players) { found = std::move(players); }, noteFailure);
+    pending = cloud().query(
+        "facebookID IN ?", {"77", ann.id}, 100, [&](CloudClient::Players players) { found = std::move(players); },
+        noteFailure);
     cloud().logEvent("level_result", {{"score", 5}});
     cloud().logError("Error", "it broke");
     cloud().logWarning("support_request");

@@ -13,9 +13,9 @@ class Phone {
 public:
     host::HeadlessHost& boot(const host::Record& settings, bool waitsForWork = true) {
         shutDown();
-        _host.emplace(host::HeadlessOptions{
-            .launch = {.settings = settings, .appDir = _folder.path(), .dataDir = _folder.path()},
-            .waitsForWork = waitsForWork});
+        _host.emplace(
+            host::HeadlessOptions{.launch = {.settings = settings, .appDir = _folder.path(), .dataDir = _folder.path()},
+                                  .waitsForWork = waitsForWork});
         social().init("app");
         return *_host;
     }
