@@ -123,8 +123,8 @@ private:
     void deactivatePowerup();
     void payForPowerup();
 
-    /// Where the player stands, for analytics, followed by the event's own fields.
-    Record withProgress(const Record& fields = {}) const;
+    /// Adds where the player stands to the fields of an analytics event.
+    Record withProgress(Record fields = {}) const;
 
     Auto<lkKeyDownAction> _backButtonPressed{"backButtonPressed"};
     Link<lkAction> _backAction;

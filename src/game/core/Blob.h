@@ -76,7 +76,6 @@ public:
 
 private:
     void onCreate() override;
-    Value field(std::string_view key, const Value& fallback);
     std::string avatarField(std::string_view key);
 };
 

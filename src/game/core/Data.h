@@ -23,6 +23,8 @@ public:
     static Xml document(std::string_view loadID);
     /// The entries of a comma-separated list, without the blanks around them; none for an empty text.
     static std::vector<std::string> split(std::string_view list);
+    /// The whole number that a text starts with, or 0.
+    static int integer(std::string_view text);
 
     /// Loads the map files anew, then shouts "mapDataLoaded".
     void loadMapsData();
@@ -59,6 +61,7 @@ private:
 
     void loading_onStart();
     void loading_xmlLoaded(std::string_view mapID, const Xml& map);
+    void loading_xmlLoadFailed(std::string_view mapID, std::string_view reason);
     void loading_mapsLoaded();
     void loading_onStop();
     void checkGoalColors(const Xml& level) const;

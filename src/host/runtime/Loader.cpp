@@ -14,14 +14,16 @@ namespace {
 
 using Outcome = Response::Outcome;
 
-Response readFile(const std::filesystem::path& file, std::size_t sizeLimit) {
+Response readFile(const std::optional<std::filesystem::path>& file, std::size_t sizeLimit) {
+    if (!file) return {.outcome = Outcome::securityError, .error = "the address leads out of the app folder"};
+
     std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
+    const auto size = std::filesystem::file_size(*file, error);
     if (error) return {.outcome = Outcome::ioError, .error = error.message()};
     if (size > sizeLimit) return {.outcome = Outcome::ioError, .error = "the file is too large"};
 
     std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+    if (!std::ifstream(*file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
         return {.outcome = Outcome::ioError, .error = "the file cannot be read"};
     }
     return {.body = std::move(bytes)};
@@ -46,9 +48,7 @@ Loader::~Loader() {
 Connection Loader::load(Request request, std::function<void(Response)> done) {
     const auto file = fileOf(request.url);
     std::packaged_task task([file, request = std::move(request)](const std::stop_token& stop) -> Response {
-        if (isWebAddress(request.url)) return fetchHttp(request, stop);
-        if (file) return readFile(*file, request.sizeLimit);
-        return {.outcome = Outcome::securityError, .error = "the address leads out of the app folder"};
+        return isWebAddress(request.url) ? fetchHttp(request, stop) : readFile(file, request.sizeLimit);
     });
     const auto wanted = std::make_shared<bool>(true);
     auto response = task.get_future();
@@ -56,6 +56,8 @@ Connection Loader::load(Request request, std::function<void(Response)> done) {
         Transfer{std::move(done), wanted, std::move(response), std::jthread(std::move(task))}));
     return Connection(wanted);
 }
+
+Response Loader::read(std::string_view url) const { return readFile(fileOf(url), Request().sizeLimit); }
 
 void Loader::deliver() { handOver(false); }
 

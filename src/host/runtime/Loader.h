@@ -51,6 +51,9 @@ public:
     /// Never answers before it returns. Ending the connection abandons the request.
     Connection load(Request request, std::function<void(Response)> done);
 
+    /// Reads a file of the app folder at once: for the few that count as part of the program.
+    Response read(std::string_view url) const;
+
     /// Hands over the answers that are ready.
     void deliver();
     /// Waits for every request made so far and hands the answers over in that order. Tells whether there was any.

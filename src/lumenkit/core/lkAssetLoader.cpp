@@ -8,7 +8,7 @@ namespace lumenkit {
 
 void lkAssetLoader::declare(Type<lkAssetLoader>& type) {
     type.on(hook::onXMLLoad, &lkAssetLoader::onXMLLoad);
-    type.on(hook::onXMLLoadError, &lkAssetLoader::onLoadEnd);
+    type.on(hook::onXMLLoadError, &lkAssetLoader::onXMLLoadError);
     type.on(hook::onURLLoad, &lkAssetLoader::onLoadEnd);
     type.on(hook::onURLLoadError, &lkAssetLoader::onLoadEnd);
 }
@@ -53,6 +53,11 @@ void lkAssetLoader::onXMLLoad(std::string_view id, const Xml& document) {
         throw;
     }
     testReports();
+}
+
+void lkAssetLoader::onXMLLoadError(std::string_view id, const host::Response& response) {
+    host::guarded([&] { shout(msg::xmlLoadFailed, id, response.error); });
+    onLoadEnd();
 }
 
 void lkAssetLoader::onLoadEnd() {

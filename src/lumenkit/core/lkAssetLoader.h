@@ -8,6 +8,8 @@ namespace lumenkit {
 namespace msg {
 /// The load id, the document.
 inline constexpr Message<std::string_view, const Xml&> xmlLoaded{"xmlLoaded"};
+/// The load id, and why its document could not be fetched or parsed.
+inline constexpr Message<std::string_view, std::string_view> xmlLoadFailed{"xmlLoadFailed"};
 inline constexpr Message<> assetsLoaded{"assetsLoaded"};
 } // namespace msg
 
@@ -38,6 +40,7 @@ private:
     /// Counts a load as pending, and answers the address to ask for.
     std::string begin(std::string_view url);
     void onXMLLoad(std::string_view id, const Xml& document);
+    void onXMLLoadError(std::string_view id, const host::Response& response);
     void onLoadEnd();
     void testReports();
 

@@ -74,7 +74,8 @@ void lkXMLLoader::onComplete(const std::string& id, const host::Response& respon
         tellCreator(hook::onXMLLoad, id, document);
     } catch (const std::exception& error) {
         logError("Error!", describeFailure(id, error.what(), response.body));
-        if (!told) tellCreator(hook::onXMLLoadError, id, response);
+        if (!told)
+            tellCreator(hook::onXMLLoadError, id, host::Response{.outcome = Outcome::ioError, .error = error.what()});
     }
 }
 
