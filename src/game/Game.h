@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "game/Globals.h"
 #include "game/messages/Board.h"
 #include "game/messages/Goals.h"
