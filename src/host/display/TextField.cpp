@@ -12,8 +12,6 @@ namespace {
 constexpr std::uint32_t selectionColor = 0x3D8BFF;
 constexpr double selectionAlpha = 0.5;
 
-double anchorShare(AutoSize mode) { return mode == AutoSize::right ? 1 : mode == AutoSize::center ? 0.5 : 0; }
-
 } // namespace
 
 TextField::TextField() { setCursor(Cursor::text); }
@@ -52,6 +50,7 @@ void TextField::setStyle(TextStyle style) {
 }
 
 void TextField::addRun(const TextRun& run) {
+    std::erase(_runs, run);
     _runs.push_back(run);
     relayout();
 }
@@ -60,6 +59,10 @@ void TextField::setOptions(FieldOptions options) {
     _options = std::move(options);
     setCursor(takesFocus() ? Cursor::text : Cursor::arrow);
     relayout();
+}
+
+double TextField::sizingAnchor() const {
+    return _options.autoSize == AutoSize::right ? 1 : _options.autoSize == AutoSize::center ? 0.5 : 0;
 }
 
 void TextField::setWidth(double width) {
@@ -98,7 +101,7 @@ void TextField::setScroll(int line) {
 const TextLayout& TextField::layout() const {
     if (!_layout) {
         TextLayout::Options options{.wrap = _options.wordWrap, .antiAlias = _options.antiAlias};
-        if (_options.wordWrap || _options.autoSize == AutoSize::none) options.width = _box.width - 2 * gutter;
+        if (!widthFollowsText()) options.width = _box.width - 2 * gutter;
         _layout = std::make_unique<TextLayout>(shown(), _style, _runs, options);
     }
     return *_layout;
@@ -112,8 +115,8 @@ void TextField::relayout() {
     _caret = std::min(_caret, length());
     if (_options.autoSize != AutoSize::none) {
         const Size text = layout().size();
-        const double width = _options.wordWrap ? _box.width : text.width + 2 * gutter;
-        setX(x() + (_box.width - width) * scaleX() * anchorShare(_options.autoSize));
+        const double width = widthFollowsText() ? text.width + 2 * gutter : _box.width;
+        setX(x() + (_box.width - width) * scaleX() * sizingAnchor());
         _box = {width, text.height + 2 * gutter};
     }
     changed();

@@ -60,6 +60,10 @@ public:
 
     const FieldOptions& options() const { return _options; }
     void setOptions(FieldOptions options);
+    /// Whether the box is as wide as the text.
+    bool widthFollowsText() const { return _options.autoSize != AutoSize::none && !_options.wordWrap; }
+    /// The point of the box that stays put meanwhile: 0 is the left edge, 1 the right.
+    double sizingAnchor() const;
 
     Rect localBounds() const override { return {0, 0, _box.width, _box.height}; }
     /// These resize the box and leave the glyphs alone.

@@ -36,6 +36,8 @@ struct TextRun {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 struct AntiAlias {

@@ -36,7 +36,7 @@ public:
     double x() const { return _x; }
     double y() const { return _y; }
     Point position() const { return {_x, _y}; }
-    void setX(double x);
+    virtual void setX(double x);
     void setY(double y);
     void setPosition(double x, double y);
     void setPosition(Point position) { setPosition(position.x, position.y); }
