@@ -1,0 +1,92 @@
+#include "lumenkit/plugins/console/lkCommandManager.h"
+
+#include <fmt/format.h>
+
+#include "host/runtime/Host.h"
+#include "lumenkit/plugins/console/CommandScripts.h"
+#include "lumenkit/plugins/console/lkConsolePlugin.h"
+
+namespace lumenkit {
+
+lkCommandManager* lkCommandManager::instance() {
+    if (lkCreation* live = lkFactory::that().singleton(typeid(lkCommandManager)))
+        return static_cast<lkCommandManager*>(live);
+    if (!lkApp::isPluginReady<lkConsolePlugin>()) return nullptr;
+    return &lk::singleton<lkConsolePlugin>().create<lkCommandManager>();
+}
+
+void lkCommandManager::onCreate() {
+    registerScript<lkCommandScriptMan>("man");
+    registerScript<lkCommandScriptList>("list", this);
+    registerFunction("help", [](const Record&) {
+        return "Type 'man' for details on commands or 'list' to list all available commands.";
+    })->addMan("just type help");
+    registerFunction("quit", [](const Record&) {
+        host::Host::current().quit();
+        return "Unable to quit on this platform.";
+    })->addMan("Exits application, if possible on this platform.");
+}
+
+/// Without an owner, the command belongs to the registry.
+template <class Command>
+Link<lkCommand> lkCommandManager::add(std::string_view name, lkCreator* owner, auto&&... setupArguments) {
+    lkCommandManager* registry = instance();
+    if (!registry) return {};
+    if (lkCommand* existing = registry->find(name)) {
+        registry->logWarning(fmt::format("Adding duplicate command '{}'.", name));
+        return existing;
+    }
+    Command& command = (owner ? owner : registry)->create<Command>();
+    command.setName(name);
+    command.setup(setupArguments...);
+    return registry->_commands[std::string(name)] = Link<lkCommand>(command);
+}
+
+Link<lkCommand> lkCommandManager::registerFunction(std::string_view name, CommandFunction function) {
+    return add<lkFunctionCommand>(name, nullptr, function);
+}
+
+Link<lkCommand> lkCommandManager::registerAction(lkAction& action, std::string_view name) {
+    return add<lkActionCommand>(name, &action, action);
+}
+
+Link<lkCommand> lkCommandManager::addScript(std::string_view name, lkScriptCommand::ScriptSource script,
+                                            lkCreation* target, List arguments) {
+    if (target) arguments.insert(arguments.begin(), reference(*target));
+    return add<lkScriptCommand>(name, target, script, arguments);
+}
+
+std::optional<std::string> lkCommandManager::performCommand(std::string_view line) {
+    const lkCommandManager* registry = instance();
+    if (!registry) return std::nullopt;
+    const Words words = splitWords(line);
+    const std::string name = words.empty() ? "" : words.front();
+    lkCommand* command = registry->find(name);
+    if (!command) return fmt::format("\tCommand \"{}\" Not Found!", name);
+    try {
+        return command->perform({words.begin() + 1, words.end()});
+    } catch (const std::exception& error) {
+        return fmt::format("\tCommand \"{}\" failed: {}", name, error.what());
+    }
+}
+
+lkCommand* lkCommandManager::find(std::string_view name) const {
+    const auto found = _commands.find(name);
+    return found != _commands.end() ? found->second.get() : nullptr;
+}
+
+std::vector<lkCommand*> lkCommandManager::commands() const {
+    std::vector<lkCommand*> live;
+    for (const auto& [name, command] : _commands)
+        if (command) live.push_back(command.get());
+    return live;
+}
+
+std::string lkCommandManager::tabComplete(std::string_view prefix) const {
+    for (const lkCommand* command : commands())
+        if (command->name().starts_with(prefix)) lkLog::addLine(command->name());
+    lkLog::addLine(std::string(46, '-'));
+    return std::string(prefix);
+}
+
+} // namespace lumenkit
