@@ -1,32 +1,18 @@
 #include <future>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <openssl/x509.h>
 
 #include "host/runtime/Loader.h"
+#include "support/Listening.h"
 #include "support/TempDir.h"
 
 namespace host {
 namespace {
 
+using support::Listening;
 using Outcome = Response::Outcome;
-
-/// Serves on a free loopback port for as long as it lives.
-struct Listening {
-    explicit Listening(httplib::Server& server)
-        : server(server),
-          place("127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"))),
-          thread([&server] { server.listen_after_bind(); }) {
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~Listening() { server.stop(); }
-
-    httplib::Server& server;
-    std::string place;
-    std::jthread thread;
-};
 
 struct LoaderTest : testing::Test {
     Response fetch(Request request) {
