@@ -32,7 +32,11 @@ std::string PermissionRules::specificKey(std::string_view action, std::string_vi
 }
 
 bool PermissionRules::permits(std::string_view action, std::string_view flag, std::string_view id) const {
-    if (const auto rule = _specifics.find(specificKey(action, id)); rule != _specifics.end()) return rule->second;
+    // The same key as `specificKey`, but on the stack: every watched action asks at every change.
+    fmt::memory_buffer key;
+    fmt::format_to(std::back_inserter(key), "{}_{}", action, id);
+    const auto specific = _specifics.find(std::string_view(key.data(), key.size()));
+    if (specific != _specifics.end()) return specific->second;
     if (const auto rule = _actions.find(action); rule != _actions.end()) return rule->second;
     if (const auto rule = _flags.find(flag); rule != _flags.end()) return rule->second;
     return _default;

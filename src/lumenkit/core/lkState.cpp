@@ -1,5 +1,8 @@
 #include "lumenkit/core/lkState.h"
 
+#include <array>
+#include <memory_resource>
+
 #include "lumenkit/core/lkTime.h"
 
 namespace lumenkit {
@@ -93,7 +96,9 @@ std::string_view StateGroups::current(std::string_view groupName) const {
 
 void StateGroups::relay(const MessageID& message, Arguments args) {
     // Collected first: a state that the message starts does not get the same message.
-    std::vector<lkState*> receivers;
+    std::array<std::byte, 16 * sizeof(lkState*)> room;
+    std::pmr::monotonic_buffer_resource onStack(room.data(), room.size());
+    std::pmr::vector<lkState*> receivers(&onStack);
     for (const Group& g : _groups) {
         if (g.running && findMethod(g.running->info().relayed, message)) receivers.push_back(g.running.get());
     }

@@ -1,7 +1,6 @@
+#include "host/display/Sprite.h"
 #include "lumenkit/Trace.h"
 #include "lumenkit/lkWidget.h"
-#include "lumenkit/render/lkScene.h"
-#include "lumenkit/render/nodes/lkShapeNode.h"
 #include "lumenkit/utils/lkScroller.h"
 #include "support/AppFixture.h"
 
@@ -17,9 +16,13 @@ struct ScrollList final : lkWidget {
     }
 
     void onCreate() override {
-        transform().attach(*lk::app().root().shared_from_this());
+        transform().attach(lk::app().root());
         rows->attach();
-        DRAWROW
+        const auto sprite = std::make_shared<host::Sprite>();
+        sprite->graphics().beginFill({});
+        sprite->graphics().drawRect({0, 0, 600, 2000});
+        row->setContent(sprite);
+        row->attach(*rows);
         mouse(row).click();
         scroller->setup(*this, prop::of<&ScrollList::y, &ScrollList::setY>, rows, 50).updateFrame(2000, 1000);
     }
@@ -30,7 +33,7 @@ struct ScrollList final : lkWidget {
     void rested() { Trace::note("rest"); }
 
     Auto<lkTransformNode> rows;
-    Auto<lkShapeNode> row;
+    Auto<lkSceneNode> row;
     Auto<lkScroller> scroller;
 };
 
