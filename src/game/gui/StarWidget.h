@@ -15,7 +15,6 @@ public:
 
 private:
     void onCreate() override;
-    void onRefreshLayout() override;
 
     Link<lkGpuAnimatedSpriteNode> _icon;
     bool _achieved = true;

@@ -4,16 +4,28 @@
 
 namespace game {
 
+/// The name of an avatar's clip for level play. An unknown avatar gets the first dragon.
+std::string_view avatarClipName(std::string_view avatarID);
+
 /// The dragon beside the board.
 class DragonAvatarWidget final : public ClipRenderer {
 public:
+    static void declare(Type<DragonAvatarWidget>& type);
+
     DragonAvatarWidget& setup(std::string_view avatarID, int width, int height, bool cache = true);
 
     void goIdle();
     /// Breathes fire once.
-    void goAttack();
+    void goAttack() { breatheFire(0); }
     /// The same from the moment a fireball leaves its mouth.
-    void goAttackFrame();
+    void goAttackFrame() { breatheFire(12); }
+
+private:
+    void breatheFire(int fromFrame);
+    void onAnimationLoop();
+    void onAnimationEnd() override { goIdle(); }
+
+    bool _flap = true;
 };
 
 } // namespace game

@@ -13,11 +13,8 @@ protected:
     lkClickAction& setup(std::string_view texture, std::string_view action);
 
 private:
-    void onRefreshLayout() override;
     void onMouseDown();
 
-    Link<lkGpuSpriteNode> _icon;
-    Link<lkSceneNode> _hitbox;
     Auto<lkClickAction> _click;
 };
 

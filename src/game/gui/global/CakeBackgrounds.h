@@ -17,6 +17,7 @@ public:
 private:
     void onCreate() override;
     void loop_onUpdate();
+    void showDrift();
 
     Link<lkGpuSpriteNode> _background;
     double _drift = 0;

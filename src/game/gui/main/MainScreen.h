@@ -1,9 +1,16 @@
 #pragma once
 
-#include "game/Game.h"
+#include "game/gui/Layout.h"
 #include "lumenkit/lkScreen.h"
 
 namespace game {
+
+class FanPageWidget;
+class GooglePlusWidget;
+class IntroAnimationWidget;
+class LoadingWidget;
+class MainCakeLogo;
+class MainScreenNavigation;
 
 /// The title screen: the loading text, then the intro, then the menu.
 class MainScreen final : public lkScreen {
@@ -11,7 +18,44 @@ public:
     static void declare(Type<MainScreen>& type);
 
 private:
-    void onCreate() override;
+    void onCreate() override { attachToLayer("mid"); }
+    void onChangeTo() override;
+    void onRefreshLayout() override;
+
+    void addBackdrop();
+    void layoutBackdrop();
+
+    void loadFeedback_onStart();
+    void loadFeedback_onStop();
+
+    void loadComplete() { start("intro"); }
+    void intro_onStart();
+    void intro_onStop();
+    void layoutIntro();
+    void skipIntro();
+
+    void introAnimationEnd() { start("menu"); }
+    void menu_onStart();
+    void layoutMenu();
+    void riseIn(lkSceneNode& node);
+
+    Link<lkGpuSpriteNode> _back;
+    /// The two ends of the menu's column: header and footer, or in the cake skin two spacers.
+    Link<lkWidget> _top, _bottom;
+
+    Link<LoadingWidget> _loading;
+    Link<lkGpuTextNode> _notSupported;
+
+    Link<IntroAnimationWidget> _introAnimation;
+    Link<lkGpuTextNode> _introSkip;
+    Link<lkClickable> _skip;
+
+    Link<lkWidget> _logo;
+    Link<MainCakeLogo> _cakeLogo;
+    Link<MainScreenNavigation> _nav;
+    Link<FanPageWidget> _fanpage;
+    Link<GooglePlusWidget> _plusOne;
+    Link<lkGpuTextNode> _notice;
 };
 
 } // namespace game

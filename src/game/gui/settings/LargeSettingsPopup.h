@@ -12,6 +12,15 @@ public:
 private:
     void onCreate() override;
     void layoutSheet() override;
+    Sheet sheet() const override;
+    void addButtons() override;
+
+    PopupButton addTextButton(std::string_view text, std::string_view action);
+    void contactButtonClicked();
+    void privacyClicked();
+    void showSupportData();
+
+    PopupButton _contact, _privacy;
 };
 
 } // namespace game

@@ -1,0 +1,49 @@
+#include "game/gui/StarWidget.h"
+
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
+
+namespace game {
+
+namespace {
+
+struct Look {
+    std::string_view on, off;
+    Point pivot;
+};
+
+constexpr Look cake{"scoreBar_goal", "scoreBar_goalBlank", {16, 18}};
+constexpr Look dragon{"scoreBar_goalGold", "scoreBar_goalGrey", {21, 20}};
+
+} // namespace
+
+void StarWidget::onCreate() {
+    const Look& look = isCakeSkin() ? cake : dragon;
+    _icon = create<lkGpuAnimatedSpriteNode>();
+    _icon->addAnimationUsingTexturesFromLibraryAtlas("game", look.on, "on");
+    _icon->addAnimationUsingTexturesFromLibraryAtlas("game", look.off, "off");
+    _icon->gotoAndStop(isCakeSkin() ? "on" : "off").attach().setPivot(look.pivot.x, look.pivot.y);
+    frame().setSize(32, 34);
+    // Placed once: a layout pass in the middle of a pop would see the grown icon.
+    centerIn(_icon, frame());
+}
+
+StarWidget& StarWidget::attach() {
+    transform().toTop();
+    gpuTransform().toTop();
+    return *this;
+}
+
+void StarWidget::setAchieved(bool achieved) {
+    if (isCakeSkin()) {
+        _icon->setVisible(achieved);
+    } else {
+        _icon->gotoAndStop(achieved ? "on" : "off");
+    }
+    if (achieved && !_achieved) {
+        _icon->clearTweens();
+        tween(_icon, 0.3).fromTo(prop::scale, 1, 1.8).repeat(1).yoyo();
+    }
+    _achieved = achieved;
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#include "game/gui/avatars/DragonAvatarWidget.h"
+
+#include "lumenkit/render/nodes/lkAnimatedSpriteNode.h"
+
+namespace game {
+
+namespace {
+
+constexpr int idleFps = 12;
+constexpr int attackFps = 24;
+
+} // namespace
+
+std::string_view avatarClipName(std::string_view avatarID) {
+    if (avatarID == "avatar2") return "Dragon1GreenBlue";
+    if (avatarID == "avatar3") return "Dragon1RedYellow";
+    if (avatarID == "avatar4") return "Dragon2GreenBlue";
+    if (avatarID == "avatar5") return "Dragon3RedYellow";
+    return "Dragon1PurpleOrange";
+}
+
+void DragonAvatarWidget::declare(Type<DragonAvatarWidget>& type) {
+    type.on(hook::onAnimationLoop, &DragonAvatarWidget::onAnimationLoop);
+}
+
+DragonAvatarWidget& DragonAvatarWidget::setup(std::string_view avatarID, int width, int height, bool cache) {
+    const Size size{static_cast<double>(width), static_cast<double>(height)};
+    const double clipWidth = useClip(avatarClipName(avatarID), idleFps);
+    if (cache) cacheFramesOf("idle");
+    goIdle();
+    showClip(size, 1.2 * size.width / clipWidth, {0.35 * size.width, 0.5 * size.height});
+    return *this;
+}
+
+void DragonAvatarWidget::goIdle() {
+    clip().setFps(idleFps);
+    clip().play("idle", true);
+}
+
+void DragonAvatarWidget::breatheFire(int fromFrame) {
+    clip().setFps(attackFps);
+    clip().gotoAndPlay("fire", fromFrame);
+}
+
+void DragonAvatarWidget::onAnimationLoop() {
+    _flap = !_flap;
+    playEffect(_flap ? "idle1" : "idle2");
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#include "game/gui/buttons/MenuButtons.h"
+
+#include "game/scripts/PopupHelperScript.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
+#include "lumenkit/render/nodes/lkShapeNode.h"
+
+namespace game {
+
+void MenuButton::declare(Type<MenuButton>& type) { type.on(hook::onMouseDown, &MenuButton::onMouseDown); }
+
+lkClickAction& MenuButton::setup(std::string_view texture, std::string_view action) {
+    lkGpuSpriteNode& icon = addPicture(*this, texture);
+    frame().setSize(isCakeSkin() ? Size{54, 54} : icon.size());
+    centerIn(icon, frame());
+
+    const lkSceneNode& hitbox = addHitArea(*this, frame().size());
+    mouse(hitbox).raw();
+    _click->setup(hitbox).setupCallback(action).flag(Globals::ACTION_FLAG_MENU);
+    return _click;
+}
+
+void MenuButton::onMouseDown() {
+    if (_click->allowed()) playEffect("buttonClick");
+}
+
+void SettingsButton::onCreate() {
+    setup("settings", "settingsButtonClicked").pushScript(&PopupHelperScript::showSettings);
+}
+
+void PauseButton::onCreate() {
+    shout(msg::setBackAction, &setup("pause", "pauseButtonClicked").pushScript(&PopupHelperScript::showExitGame));
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "game/gui/main/GooglePlusWidget.h"
+
+#include "host/runtime/Host.h"
+#include "host/services/Services.h"
+#include "host/services/SocialNetwork.h"
+#include "lumenkit/core/lkPlatform.h"
+
+namespace game {
+
+void GooglePlusWidget::declare(Type<GooglePlusWidget>& type) {
+    type.listen(msg::activateApp, &GooglePlusWidget::activateApp);
+}
+
+bool GooglePlusWidget::isAvailable() {
+    return host::Host::current().services().social().supported() && lk::platform().supports("android");
+}
+
+void GooglePlusWidget::onCreate() {
+    _button = host::Host::current().services().makePlusOneButton();
+    _button->init(setting("storePageUrl"));
+}
+
+void GooglePlusWidget::activateApp() {
+    host::Host::current().setKeepAwake(true);
+    _button->init(setting("storePageUrl"));
+}
+
+} // namespace game

@@ -1,0 +1,196 @@
+#include "game/gui/main/MainScreen.h"
+
+#include "game/core/Skin.h"
+#include "game/gui/global/Chrome.h"
+#include "game/gui/main/FanPageWidget.h"
+#include "game/gui/main/GooglePlusWidget.h"
+#include "game/gui/main/IntroAnimationWidget.h"
+#include "game/gui/main/LoadingWidget.h"
+#include "game/gui/main/MainLogos.h"
+#include "game/gui/main/MainScreenNavigation.h"
+#include "host/runtime/Stage.h"
+#include "lumenkit/core/lkPlatform.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
+#include "lumenkit/render/lkScene.h"
+#include "lumenkit/utils/lkWidgetLayouts.h"
+
+namespace game {
+
+namespace {
+
+/// In seconds from the start of the menu.
+struct MenuTiming {
+    double riseDelay, rise, playAllowed;
+};
+
+const MenuTiming& timing() {
+    static constexpr MenuTiming cake{2.7, 0.4, 3};
+    static constexpr MenuTiming dragon{0.5, 0.5, 0.5};
+    return isCakeSkin() ? cake : dragon;
+}
+
+lkWidget& addSpacer(lkWidget& owner, double height) {
+    lkWidget& spacer = owner.create<lkWidget>();
+    spacer.frame().setHeight(height);
+    spacer.layoutScaleWeight = 2;
+    return spacer;
+}
+
+} // namespace
+
+void MainScreen::declare(Type<MainScreen>& type) {
+    type.listen(msg::loadComplete, &MainScreen::loadComplete);
+    type.listen(msg::introAnimationEnd, &MainScreen::introAnimationEnd);
+    type.listen(msg::leavingMainScreen, &MainScreen::release);
+    type.on(hook::onClick, &MainScreen::skipIntro);
+    type.state("loadFeedback").onStart(&MainScreen::loadFeedback_onStart).onStop(&MainScreen::loadFeedback_onStop);
+    type.state("intro").onStart(&MainScreen::intro_onStart).onStop(&MainScreen::intro_onStop);
+    type.state("menu").onStart(&MainScreen::menu_onStart);
+}
+
+void MainScreen::onChangeTo() {
+    scaleToWidth();
+    addBackdrop();
+    if (lk::platform().notSupported()) {
+        _notSupported = addText(*this, {600, 240}, "Sorry!\nDevice Not Supported\nSee App Description In Store",
+                                LoadingWidget::textFormat());
+    } else {
+        start("loadFeedback");
+    }
+}
+
+void MainScreen::onRefreshLayout() {
+    scaleToWidth();
+    layoutBackdrop();
+    if (_notSupported) centerIn(_notSupported, frame());
+    if (_loading) centerAcross(_loading, frame(), frame().height() / 2);
+    if (_introAnimation) layoutIntro();
+    if (_nav) layoutMenu();
+}
+
+void MainScreen::addBackdrop() {
+    if (isCakeSkin()) {
+        _back = addPicture(*this, "wallpaperGradient");
+        _top = addSpacer(*this, 64);
+        _bottom = addSpacer(*this, 100);
+    } else {
+        _back = addPicture(*this, "wallpaper_middle");
+        _top = create<HeaderWidget>();
+        _bottom = create<FooterWidget>();
+    }
+    _top->layoutPadScale = 0;
+}
+
+void MainScreen::layoutBackdrop() {
+    if (isCakeSkin()) return _back->setSize(frame().size());
+    centerAcross(_top, frame(), 0);
+    centerAcross(_bottom, frame(), frame().height() - heightOf(_bottom));
+    _back->setY(bottomOf(_top));
+    _back->setSize(frame().width(), _bottom->transformY() - _back->y());
+}
+
+void MainScreen::loadFeedback_onStart() {
+    _loading = create<LoadingWidget>();
+    if (isCakeSkin()) {
+        // Made this early so that the clouds have spread out by the time it shows.
+        _logo = *(_cakeLogo = create<MainCakeLogo>());
+        _logo->gpuTransform().setVisible(false);
+    }
+    _loading->feedback();
+}
+
+void MainScreen::loadFeedback_onStop() {
+    if (_loading) _loading->fadeOut();
+}
+
+void MainScreen::intro_onStart() {
+    _skip = mouse(lk::stage()).click();
+    if (isCakeSkin()) {
+        // Drawn at one texel to the pixel, and scaled down to the screen's units.
+        constexpr double shown = 480;
+        const double pixels = 0.75 * lk::scene().width();
+        logWarning("On screen size:", pixels, "target size:", shown);
+        _introAnimation = create<CakeIntroAnimationWidget>().setup(pixels, pixels);
+        _introAnimation->setTransformScale(shown / pixels);
+    } else {
+        _introAnimation = create<DragonIntroAnimationWidget>().setup(640, 960);
+    }
+    _introSkip = addText(*this, {400, 80}, copy("skip_intro"), LoadingWidget::textFormat()).withSize(32);
+    refreshLayout();
+    shout(msg::playIntroMusic);
+    _introAnimation->playIntroAfter(550);
+}
+
+void MainScreen::intro_onStop() {
+    _introSkip.release();
+    _skip.release();
+}
+
+void MainScreen::layoutIntro() {
+    if (isCakeSkin()) {
+        centerIn(_introAnimation, frame());
+    } else {
+        centerAcross(_introAnimation, frame(), _bottom->transformY() - heightOf(_introAnimation));
+    }
+    const double gap = isCakeSkin() ? Skin::TINY_PAD() : Skin::DRAGON_TINY_PAD();
+    if (_introSkip) centerAcross(_introSkip, frame(), bottomOf(_introAnimation) + gap);
+}
+
+void MainScreen::skipIntro() {
+    _introAnimation->skip();
+    start("menu");
+}
+
+void MainScreen::menu_onStart() {
+    if (_cakeLogo) {
+        _logo->gpuTransform().setVisible(true);
+    } else {
+        _logo = create<MainDragonLogo>();
+    }
+    _fanpage = create<FanPageWidget>();
+    _nav = create<MainScreenNavigation>();
+    if (GooglePlusWidget::isAvailable()) _plusOne = create<GooglePlusWidget>();
+    const std::string& notice = setting("legalNotice");
+    _notice = isCakeSkin() ? addText(*this, {300, 50}, notice, Skin::SETTINGS_TEXT_FORMAT)
+                           : addText(*this, {350, 50}, notice, Skin::DRAGON_MAP_STARCOUNT).withSize(24);
+    _logo->layoutScaleWeight = _nav->layoutScaleWeight = 1;
+    refreshLayout();
+
+    _nav->allowPlayAfter(timing().playAllowed);
+    riseIn(_nav->gpuTransform());
+    _fanpage->tweenIn();
+    if (_cakeLogo) {
+        riseIn(_notice);
+        _cakeLogo->tweenIn();
+    }
+}
+
+void MainScreen::riseIn(lkSceneNode& node) {
+    tween(node, timing().rise)
+        .from(prop::alpha, 0)
+        .from(prop::y, node.y() + 32)
+        .ease(Ease::quadIn)
+        .delay(timing().riseDelay);
+}
+
+void MainScreen::layoutMenu() {
+    const double width = frame().width(), height = frame().height();
+    const WidgetList column{_top, _logo, _nav, _bottom};
+    call<lkWidgetLayouts>().fitVertically(frame(), column, isCakeSkin() ? 0 : std::floor(height / PHI / 20));
+    call<lkWidgetLayouts>().centerHorizontally(frame(), column);
+
+    const Size sign = _fanpage->frame().size();
+    if (isCakeSkin()) {
+        centerAcross(_notice, frame(), height - _notice->height());
+        _fanpage->setTransformPosition(width - 0.8 * sign.width, height - 0.6 * sign.height);
+        if (_plusOne) _plusOne->moveTo({40, 40});
+    } else {
+        const double footer = heightOf(_bottom);
+        centerAcross(_notice, frame(), height - 0.45 * (footer + _notice->height()));
+        _fanpage->setTransformPosition(width - sign.width, height - footer - sign.height);
+        if (_plusOne) _plusOne->moveTo({40, lk::scene().height() - footer - 150});
+    }
+}
+
+} // namespace game
