@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "host/runtime/Host.h"
+#include "lumenkit/core/LiveSingleton.h"
 #include "lumenkit/plugins/console/CommandScripts.h"
 #include "lumenkit/plugins/console/lkConsolePlugin.h"
 
 namespace lumenkit {
 
 lkCommandManager* lkCommandManager::instance() {
-    if (lkCreation* live = lkFactory::that().singleton(typeid(lkCommandManager)))
-        return static_cast<lkCommandManager*>(live);
+    if (auto* registry = liveSingleton<lkCommandManager>()) return registry;
     if (!lkApp::isPluginReady<lkConsolePlugin>()) return nullptr;
     return &lk::singleton<lkConsolePlugin>().create<lkCommandManager>();
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/runtime/Stage.h"
+#include "lumenkit/core/LiveSingleton.h"
 #include "lumenkit/plugins/console/ConsoleLayers.h"
 #include "lumenkit/plugins/console/lkCommandManager.h"
 #include "lumenkit/render/lkScene.h"
@@ -35,22 +36,20 @@ std::uint32_t mixed(std::uint32_t from, std::uint32_t to, double share) {
 
 } // namespace
 
-lkLog* lkLog::instance() { return static_cast<lkLog*>(lkFactory::that().singleton(typeid(lkLog))); }
-
 void lkLog::addLine(std::string_view text, std::optional<std::uint32_t> color) {
     LogSink::that().addLine(text, {.color = color});
 }
 
 std::string lkLog::history() {
     std::string all;
-    if (const lkLog* console = instance()) {
+    if (const lkLog* console = liveSingleton<lkLog>()) {
         for (const LogLine& line : console->_outputHistory) all += (all.empty() ? "" : "\n") + line.prefix + line.text;
     }
     return all;
 }
 
 void lkLog::clearLog() {
-    if (lkLog* console = instance()) {
+    if (lkLog* console = liveSingleton<lkLog>()) {
         console->_outputHistory.clear();
         console->_view->scrollToEnd();
     }

@@ -44,8 +44,6 @@ public:
     ConsoleLook look;
 
 private:
-    static lkLog* instance();
-
     void onCreate() override;
     void onRelease() override { _connections.clear(); }
     void measureTabStops();

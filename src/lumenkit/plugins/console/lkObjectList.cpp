@@ -1,6 +1,7 @@
 #include "lumenkit/plugins/console/lkObjectList.h"
 
 #include "host/runtime/Stage.h"
+#include "lumenkit/core/LiveSingleton.h"
 #include "lumenkit/render/lkScene.h"
 
 namespace lumenkit {
@@ -10,9 +11,7 @@ void lkObjectList::declare(Type<lkObjectList>& type) {
     type.state("OBJSUpdate").onUpdate(&lkObjectList::OBJSUpdate_onUpdate);
 }
 
-lkObjectList* lkObjectList::instance() {
-    return static_cast<lkObjectList*>(lkFactory::that().singleton(typeid(lkObjectList)));
-}
+lkObjectList* lkObjectList::instance() { return liveSingleton<lkObjectList>(); }
 
 void lkObjectList::onCreate() {
     _objectlist->setup("0", {.font = "_typewriter",
