@@ -38,6 +38,10 @@ public:
     lkTween& along(std::vector<host::Point> points) {
         return chain(_tween.along(prop::x.on(_target), prop::y.on(_target), std::move(points)));
     }
+    /// The same, keeping `heading` at the direction of travel, in radians.
+    lkTween& along(std::vector<host::Point> points, const auto& heading) {
+        return chain(_tween.along(prop::x.on(_target), prop::y.on(_target), std::move(points), heading.on(_target)));
+    }
 
     lkTween& ease(Ease ease) { return chain(_tween.ease(ease)); }
     lkTween& delay(double seconds) { return chain(_tween.delay(seconds)); }
