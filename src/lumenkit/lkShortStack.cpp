@@ -42,6 +42,7 @@ void lkShortStack::onCreate() {
 
 lkShortStack& lkShortStack::setup(std::string_view message, double delayMs, lkClickAction* action) {
     _message->setText(message);
+    layOutMessage();
     if (action) {
         action->setup(transform());
         // The toast has to hear the tap last, in case the action goes with it.
@@ -80,10 +81,21 @@ void lkShortStack::refresh() {
     const double bottom = place == 0 ? scene.height : std::round(y + height);
     _bg->clear().drawRect(scene.width, bottom - top, 0x222222, 0.3).setY(top);
     _textArea->clear().drawRoundedRect(scene.width - 2 * pad, height, pad / PHI, 0xF1F1F1, 0.9).setX(pad);
+    layOutMessage();
+}
 
-    _message->setFontSize(height / PHI / 1.5);
-    _message->setSize(_textArea->size());
-    _message->setY((height - _message->fontSize()) * 0.3);
+void lkShortStack::layOutMessage() {
+    constexpr double smallestFontSize = 9;
+    const Size bar = _textArea->size();
+    _message->setSize(bar);
+    _message->setFontSize(bar.height / PHI / 1.5);
+    // A long message gets smaller type rather than losing its end.
+    while (_message->field().maxScroll() > 0 && _message->fontSize() > smallestFontSize)
+        _message->setFontSize(_message->fontSize() - 1);
+
+    const double spare = bar.height - _message->textHeight() - 2 * host::TextField::gutter;
+    const bool oneLine = _message->field().lineCount() == 1;
+    _message->setPosition(PAD(), oneLine ? (bar.height - _message->fontSize()) * 0.3 : std::max(0.0, spare / 2));
 }
 
 } // namespace lumenkit

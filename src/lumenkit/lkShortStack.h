@@ -31,6 +31,7 @@ private:
     void listenForTap();
     void reindex();
     void refresh();
+    void layOutMessage();
 
     Auto<lkTextNode> _message;
     Auto<lkShapeNode> _textArea;

@@ -139,7 +139,8 @@ TEST_F(ClassicNodes, ACachedPictureIsLoadedOnceAndCropped) {
 
 TEST_F(ClassicNodes, ABadPictureIsNamedAndTriedAgain) {
     folder.write("late.png", "not a picture");
-    for (const char* name : {"missing.png", "late.png"}) {
+    folder.write("huge.png", host::encodePng(host::Bitmap(host::maxPictureSide + 1, 1)));
+    for (const char* name : {"missing.png", "huge.png", "late.png"}) {
         owner.create<lkSpriteNode>().cache().setup({.url = name}).attach().cropDraw(9, 9);
         frames();
         EXPECT_EQ(Trace::take(), "failed");

@@ -138,6 +138,12 @@ TEST_F(Toasts, StackUpwardsAndCloseRanks) {
     EXPECT_NEAR(topOf(third), 597.2, 0.05);
 }
 
+TEST_F(Toasts, ALongMessageIsShownWhole) {
+    const host::TextField& field = toast(std::string(130, 'x'), 0).creations<lkTextNode>().front()->field();
+    EXPECT_EQ(field.maxScroll(), 0);
+    EXPECT_LE(field.y() + field.textSize().height, lkShortStack::HEIGHT());
+}
+
 TEST_F(Toasts, OneTapPerformsTheActionAndRemovesTheToast) {
     auto& shown = lk::create<lkShortStack>();
     auto& action = shown.create<lkClickAction>();
