@@ -71,6 +71,11 @@ int Data::integer(std::string_view text) {
     return number;
 }
 
+bool Data::isLevelID(std::string_view id) {
+    const int number = integer(id);
+    return number >= 1 && number <= 9999 && std::to_string(number) == id;
+}
+
 void Data::loadMapsData() { start("loading"); }
 
 std::string Data::refresh() {
@@ -102,6 +107,10 @@ void Data::loading_xmlLoaded(std::string_view mapID, const Xml& map) {
     _maps[std::string(mapID)] = map;
     for (const Xml& level : map.children("level")) {
         const std::string id = level.attribute("id");
+        if (!isLevelID(id)) {
+            showProblem(fmt::format("{}: the level id \"{}\" must be a number from 1 to 9999", mapFile(mapID), id));
+            continue;
+        }
         if (_levels.insert_or_assign(id, level).second) _levelIDs.push_back(id);
         checkGoalColors(level);
     }

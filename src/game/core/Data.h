@@ -25,6 +25,8 @@ public:
     static std::vector<std::string> split(std::string_view list);
     /// The whole number that a text starts with, or 0.
     static int integer(std::string_view text);
+    /// A number from 1 to 9999, written plainly: the save keeps its scores in a list by level number.
+    static bool isLevelID(std::string_view id);
 
     /// Loads the map files anew, then shouts "mapDataLoaded".
     void loadMapsData();

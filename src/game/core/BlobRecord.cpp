@@ -1,0 +1,138 @@
+// The half of the save that lives in the cloud player record.
+
+#include "game/core/Blob.h"
+#include "game/core/Data.h"
+#include "lumenkit/core/lkApp.h"
+#include "lumenkit/core/lkPlatform.h"
+#include "lumenkit/plugins/flox/lkFloxSession.h"
+
+namespace game {
+namespace {
+
+lkFloxSession& session() { return lk::globals().get<lkFloxSession>("floxSession"); }
+lkFloxPlayerBase& player() { return session().player(); }
+
+Record with(Record record, std::string_view key, Value value) {
+    record[key] = std::move(value);
+    return record;
+}
+
+int received(std::string_view key) { return player().consumablesReceived().get(key).integer(); }
+int used(std::string_view key) { return player().consumablesUsed().get(key).integer(); }
+void setReceived(std::string_view key, int count) {
+    player().setConsumablesReceived(with(player().consumablesReceived(), key, count));
+}
+void setUsed(std::string_view key, int count) {
+    player().setConsumablesUsed(with(player().consumablesUsed(), key, count));
+}
+
+std::string platformKey() { return lk::platform().description(); }
+std::string versionKey() { return platformKey() + "_" + lk::app().version(); }
+
+void setRating(std::string_view key, std::string_view state) {
+    player().setRating(with(player().rating(), key, state));
+}
+
+/// A key that is missing becomes "ready".
+std::string rating(std::string_view key) {
+    if (!player().rating().get(key).isText()) setRating(key, "ready");
+    return player().rating().get(key).text();
+}
+
+} // namespace
+
+std::string Blob::nextLevel() const {
+    const int levels = static_cast<int>(game::data().levelIDs().size());
+    return std::to_string(player().nextLevel(std::max(levels, 1)));
+}
+
+std::string Blob::currentMap() const { return std::to_string((Data::integer(nextLevel()) - 1) / LEVELS_PER_MAP + 1); }
+
+double Blob::levelHighScore(std::string_view levelID) const {
+    return player().highScore(Data::integer(levelID)).value_or(-1);
+}
+
+void Blob::setLevelHighScore(std::string_view levelID, double score) {
+    if (Data::isLevelID(levelID) && score > levelHighScore(levelID)) {
+        const auto level = static_cast<std::size_t>(Data::integer(levelID));
+        List scores = player().highScores();
+        scores.resize(std::max(scores.size(), level + 1));
+        scores[level] = score;
+        player().setHighScores(std::move(scores));
+    }
+    session().savePlayer();
+}
+
+void Blob::giveNonConsumable(std::string_view item) {
+    if (player().purchases().get(billID(item)).flag()) return;
+    player().setPurchases(with(player().purchases(), billID(item), true));
+    session().savePlayer();
+}
+
+bool Blob::isNonConsumablePurchased(std::string_view item) const {
+    constexpr std::array<std::string_view, 5> avatars{"avatar1", "avatar2", "avatar3", "avatar4", "avatar5"};
+    return std::ranges::find(avatars, item) != avatars.end() || player().purchases().contains(billID(item));
+}
+
+void Blob::testConsumable(std::string_view item) {
+    const std::string key = billID(item);
+    if (!player().consumablesReceived().get(key).isNumber()) {
+        setReceived(key, 0);
+        setUsed(key, 0);
+    }
+    if (used(key) > received(key)) {
+        logError("consumable count mismatch", key, used(key), received(key));
+        setUsed(key, received(key));
+        session().savePlayer();
+    }
+}
+
+int Blob::consumableCount(std::string_view item) {
+    testConsumable(item);
+    const std::string key = billID(item);
+    return host::truncated(static_cast<double>(received(key)) - used(key));
+}
+
+bool Blob::consumableLocked(std::string_view item) {
+    testConsumable(item);
+    return received(billID(item)) == 0;
+}
+
+bool Blob::useConsumable(std::string_view item) {
+    if (consumableCount(item) <= 0) return false;
+    setUsed(billID(item), used(billID(item)) + 1);
+    session().savePlayer();
+    return true;
+}
+
+void Blob::addConsumable(std::string_view item, int amount) {
+    testConsumable(item);
+    const std::string key = billID(item);
+    setReceived(key, host::truncated(static_cast<double>(received(key)) + amount));
+    session().savePlayer();
+}
+
+bool Blob::offerRate(std::string_view moment) {
+    const std::string momentKey = fmt::format("{}_{}", platformKey(), moment);
+    const std::array states{rating(momentKey), rating(versionKey()), rating(platformKey())};
+    if (std::ranges::count(states, "ready") != std::ssize(states)) return false;
+
+    setRating(momentKey, "offered");
+    setRating(versionKey(), "offered");
+    session().savePlayer();
+    return true;
+}
+
+void Blob::laterRateOffer() {
+    if (rating(versionKey()) != "offered") return;
+    setRating(versionKey(), "ready");
+    session().savePlayer();
+}
+
+void Blob::declineRateOffer() {
+    if (rating(platformKey()) == "declined") return;
+    setRating(platformKey(), "declined");
+    session().savePlayer();
+}
+
+} // namespace game
