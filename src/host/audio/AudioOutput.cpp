@@ -50,29 +50,42 @@ public:
     ALuint id = 0;
 };
 
-AudioOutput::Voice::Voice(std::shared_ptr<const Buffer> buffer, double startMs, bool loop, double volume)
-    : _buffer(std::move(buffer)) {
+AudioOutput::Voice::Voice(double volume) {
     alGenSources(1, &_source);
-    alSourcei(_source, AL_BUFFER, static_cast<ALint>(_buffer->id));
-    alSourcei(_source, AL_LOOPING, loop);
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE); // stereo as it was mixed, not placed in a room
     alSourcef(_source, AL_MAX_GAIN, gainOf(4));
-    alSourcef(_source, AL_SEC_OFFSET, static_cast<float>(startMs / 1000));
     setVolume(volume);
-    alSourcePlay(_source);
 }
 
 AudioOutput::Voice::~Voice() { alDeleteSources(1, &_source); }
 
-void AudioOutput::Voice::setVolume(double volume) { alSourcef(_source, AL_GAIN, gainOf(volume)); }
-
-void AudioOutput::Voice::stopLooping() { alSourcei(_source, AL_LOOPING, AL_FALSE); }
-
-bool AudioOutput::Voice::playing() const {
+void AudioOutput::Voice::append(std::shared_ptr<const Buffer> buffer, double startMs) {
+    alSourceQueueBuffers(_source, 1, &buffer->id);
+    _queue.push_back(std::move(buffer));
     ALint state = AL_STOPPED;
     alGetSourcei(_source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    if (state == AL_PLAYING) return;
+    dropOldest(_queue.size() - 1); // or they would be heard again
+    if (startMs > 0) alSourcef(_source, AL_SEC_OFFSET, static_cast<float>(startMs / 1000));
+    alSourcePlay(_source);
 }
+
+std::size_t AudioOutput::Voice::backlog() {
+    ALint finished = 0;
+    alGetSourcei(_source, AL_BUFFERS_PROCESSED, &finished);
+    dropOldest(finished);
+    return _queue.size();
+}
+
+void AudioOutput::Voice::dropOldest(std::size_t count) {
+    for (; count > 0; --count) {
+        ALuint id = 0;
+        alSourceUnqueueBuffers(_source, 1, &id);
+        _queue.erase(_queue.begin());
+    }
+}
+
+void AudioOutput::Voice::setVolume(double volume) { alSourcef(_source, AL_GAIN, gainOf(volume)); }
 
 std::unique_ptr<AudioOutput> AudioOutput::openDevice() {
     constexpr std::array attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};

@@ -19,21 +19,24 @@ public:
     /// Samples in the output's own memory.
     class Buffer;
 
-    /// One buffer being played; it falls silent when destroyed.
+    /// Plays buffers one after the other, without a gap; it falls silent when destroyed.
     class Voice {
     public:
-        Voice(std::shared_ptr<const Buffer> buffer, double startMs, bool loop, double volume);
+        explicit Voice(double volume);
         Voice(const Voice&) = delete;
         Voice& operator=(const Voice&) = delete;
         ~Voice();
 
+        /// Starts playing if it had run dry, `startMs` into the buffer.
+        void append(std::shared_ptr<const Buffer> buffer, double startMs = 0);
+        /// The buffers that it has not finished.
+        std::size_t backlog();
         void setVolume(double volume);
-        /// Lets the present pass be the last.
-        void stopLooping();
-        bool playing() const;
 
     private:
-        std::shared_ptr<const Buffer> _buffer;
+        void dropOldest(std::size_t count);
+
+        std::vector<std::shared_ptr<const Buffer>> _queue;
         unsigned _source = 0;
     };
 

@@ -13,8 +13,6 @@ namespace host {
 struct Playback {
     /// Counted across the repeats.
     double playedMs() const { return options.startMs + clock.elapsedMs() - startedAt; }
-    /// The voice trails the clock a little, so by then it is in its last pass too.
-    bool wellIntoLastPass() const { return playedMs() >= sound->lengthMs() * (options.repeats + 0.5); }
     bool ended() const { return playedMs() >= sound->lengthMs() * (options.repeats + 1.0); }
 
     const Clock& clock;
@@ -22,17 +20,17 @@ struct Playback {
     PlayOptions options;
     double startedAt = 0;
     std::unique_ptr<AudioOutput::Voice> voice;
+    std::shared_ptr<SoundFile> stream; ///< while there is more to read
+    Connection reading;
 };
 
 namespace {
 
-/// Effects stay decoded, so that they start at once. Music is megabytes a track, and is decoded for each playing.
-constexpr std::uintmax_t largestResidentFile = 100'000;
-
-bool staysResident(const std::filesystem::path& file) {
-    std::error_code error;
-    return std::filesystem::file_size(file, error) <= largestResidentFile;
-}
+/// Effects stay decoded, so that they start at once. Music would be megabytes a track, and is streamed.
+constexpr std::uintmax_t largestEffectFile = 100'000;
+constexpr int longestEffectSeconds = 20;
+constexpr int secondsPerPiece = 1;
+constexpr std::size_t piecesAhead = 3;
 
 } // namespace
 
@@ -64,7 +62,10 @@ Mixer::Mixer(const Clock& clock, Workers& workers, std::unique_ptr<AudioOutput> 
 // Sounds and channels may outlive the mixer, but nothing of the output's may.
 Mixer::~Mixer() {
     for (const auto& entry : _playbacks) {
-        if (const auto playback = entry.lock()) playback->voice.reset();
+        if (const auto playback = entry.lock()) {
+            playback->reading.disconnect();
+            playback->voice.reset();
+        }
     }
     for (const auto& entry : _sounds) {
         if (const auto sound = entry.lock()) {
@@ -75,14 +76,16 @@ Mixer::~Mixer() {
 }
 
 std::shared_ptr<Sound> Mixer::load(const std::filesystem::path& file, std::string name) {
-    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) {
         printError("Mixer", fmt::format("there is no sound file {}", file.string()));
         return nullptr;
     }
     auto sound = std::make_shared<Sound>(file, name.empty() ? file.stem().string() : std::move(name));
     std::erase_if(_sounds, [](const auto& entry) { return entry.expired(); });
     _sounds.push_back(sound);
-    if (_output && staysResident(file)) decode(*sound);
+    if (_output && size <= largestEffectFile) preload(*sound);
     return sound;
 }
 
@@ -94,34 +97,39 @@ SoundChannel Mixer::play(const std::shared_ptr<Sound>& sound, PlayOptions option
     options.startMs = fromBeginning ? 0 : std::min(options.startMs, sound->lengthMs());
     const auto playback = std::make_shared<Playback>(Playback{_clock, sound, std::move(options), _clock.elapsedMs()});
     _playbacks.push_back(playback);
-    if (sound->_buffer) {
-        startVoices(*sound);
-    } else if (_output && !sound->_decoding.connected()) {
-        decode(*sound);
-    }
+    if (_output && !playback->ended()) startVoice(*playback);
     if (fromBeginning) played.emit(*sound);
     return SoundChannel(playback);
 }
 
-void Mixer::decode(Sound& sound) {
-    sound._decoding = _workers.run([file = sound._file] { return decodeSound(file); },
-                                   [this, &sound](const Samples& samples) {
-                                       if (samples.values.empty()) return;
-                                       sound._buffer = _output->upload(samples);
-                                       startVoices(sound);
-                                       if (!staysResident(sound._file)) sound._buffer.reset();
-                                   });
+void Mixer::preload(Sound& sound) {
+    const auto keep = [this, &sound](const Samples& samples) {
+        const double seconds = static_cast<double>(samples.values.size()) / samples.channels / samples.rate;
+        if (seconds > 0 && seconds < longestEffectSeconds) sound._buffer = _output->upload(samples);
+    };
+    sound._decoding = _workers.run([file = sound._file] { return SoundFile(file).read(longestEffectSeconds); }, keep);
 }
 
-void Mixer::startVoices(Sound& sound) {
-    for (const auto& entry : _playbacks) {
-        const auto playback = entry.lock();
-        if (!playback || playback->sound.get() != &sound || playback->voice || playback->ended()) continue;
-        // Better a few frames late than without its attack: the voice rings out after the channel has completed.
-        const PlayOptions& options = playback->options;
-        playback->voice =
-            std::make_unique<AudioOutput::Voice>(sound._buffer, options.startMs, options.repeats > 0, options.volume);
+void Mixer::startVoice(Playback& playback) {
+    const Sound& sound = *playback.sound;
+    const PlayOptions& options = playback.options;
+    playback.voice = std::make_unique<AudioOutput::Voice>(options.volume);
+    if (sound._buffer && options.repeats == 0) {
+        playback.voice->append(sound._buffer, options.startMs);
+    } else {
+        playback.stream = std::make_shared<SoundFile>(sound._file, options.startMs, options.repeats);
+        feed(playback);
     }
+}
+
+void Mixer::feed(Playback& playback) {
+    if (!playback.stream || playback.reading.connected() || playback.voice->backlog() >= piecesAhead) return;
+    const auto append = [this, &playback](const Samples& samples) {
+        if (samples.values.empty()) return playback.stream.reset();
+        playback.voice->append(_output->upload(samples));
+        feed(playback);
+    };
+    playback.reading = _workers.run([stream = playback.stream] { return stream->read(secondsPerPiece); }, append);
 }
 
 void Mixer::setVolume(double volume) {
@@ -135,7 +143,7 @@ void Mixer::setSuspended(bool suspended) {
 }
 
 void Mixer::update() {
-    std::erase_if(_ringingOut, [](const auto& voice) { return !voice->playing(); });
+    std::erase_if(_ringingOut, [](const auto& voice) { return voice->backlog() == 0; });
     // By index, as a completion may start the next sound.
     const std::size_t count = _playbacks.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -144,18 +152,17 @@ void Mixer::update() {
         if (playback->ended()) {
             _playbacks[i].reset();
             complete(*playback);
-        } else if (playback->voice && playback->options.repeats > 0 && playback->wellIntoLastPass()) {
-            playback->voice->stopLooping();
+        } else {
+            feed(*playback);
         }
     }
     std::erase_if(_playbacks, [](const auto& entry) { return entry.expired(); });
 }
 
 void Mixer::complete(Playback& playback) {
-    if (playback.voice) {
-        playback.voice->stopLooping();
-        _ringingOut.push_back(std::move(playback.voice));
-    }
+    // A streamed voice starts a few frames late, so it is left to finish what it has.
+    playback.reading.disconnect();
+    if (playback.voice) _ringingOut.push_back(std::move(playback.voice));
     if (playback.options.onComplete) guarded(playback.options.onComplete);
 }
 

@@ -30,7 +30,7 @@ private:
     std::filesystem::path _file;
     std::string _name;
     mutable double _lengthMs = -1;
-    std::shared_ptr<const AudioOutput::Buffer> _buffer;
+    std::shared_ptr<const AudioOutput::Buffer> _buffer; ///< all of it, if it is an effect
     Connection _decoding;
 };
 
@@ -91,8 +91,9 @@ public:
     Signal<const Sound&> played;
 
 private:
-    void decode(Sound& sound);
-    void startVoices(Sound& sound);
+    void preload(Sound& sound);
+    void startVoice(Playback& playback);
+    void feed(Playback& playback);
     void complete(Playback& playback);
 
     const Clock& _clock;

@@ -22,18 +22,36 @@ double soundLengthMs(const std::filesystem::path& file) {
     return playable(sound) ? 1000.0 * static_cast<double>(sound.frames()) / sound.samplerate() : 0;
 }
 
-Samples decodeSound(const std::filesystem::path& file) {
-    SndfileHandle sound(file.c_str());
-    if (!playable(sound)) return {};
-    Samples samples{.channels = sound.channels(), .rate = sound.samplerate()};
-    samples.values.reserve(sound.frames() * sound.channels());
+SoundFile::SoundFile(std::filesystem::path path, double startMs, int repeats)
+    : _path(std::move(path)), _startMs(startMs), _repeats(repeats) {}
 
-    // Lossy sound can peak above full scale, where the library's own conversion would wrap around and click.
+SoundFile::~SoundFile() = default;
+
+Samples SoundFile::read(int seconds) {
+    if (!_file) {
+        _file = std::make_unique<SndfileHandle>(_path.c_str());
+        if (_startMs > 0) _file->seek(static_cast<sf_count_t>(_startMs * _file->samplerate() / 1000), SEEK_SET);
+    }
+    if (!playable(*_file)) return {};
+    Samples samples{.channels = _file->channels(), .rate = _file->samplerate()};
+    sf_count_t wanted = std::min(sf_count_t{seconds} * samples.rate, _file->frames()) * samples.channels;
+    samples.values.reserve(wanted);
+
     std::array<float, 4096> block{};
-    while (const sf_count_t count = sound.read(block.data(), block.size())) {
+    const auto readBlock = [&] { return _file->read(block.data(), std::min<sf_count_t>(wanted, block.size())); };
+    while (wanted > 0) {
+        sf_count_t count = readBlock();
+        if (count == 0 && _repeats > 0) {
+            --_repeats;
+            _file->seek(0, SEEK_SET);
+            count = readBlock();
+        }
+        if (count == 0) break;
+        // Lossy sound can peak above full scale, where the library's own conversion would wrap around and click.
         for (const float value : std::span(block).first(count)) {
             samples.values.push_back(static_cast<std::int16_t>(std::clamp(value, -1.0F, 1.0F) * 32767));
         }
+        wanted -= count;
     }
     return samples;
 }

@@ -81,12 +81,38 @@ TEST_F(HeardMixerTest, LoudnessIsTheChannelsVolumeTimesTheMixers) {
     EXPECT_NEAR(peak(), 0, 0.01);
 }
 
-TEST_F(HeardMixerTest, ALongSoundIsDecodedWhenPlayedAndStartsAtItsOffset) {
-    const auto music = tone(0.2, 1);
-    EXPECT_FALSE(workers.finish());
-    const SoundChannel channel = mixer.play(music, {.startMs = 900, .onComplete = [&] { ++completions; }});
-    for (const double expected : {0.0, 0.5, 0.5, 0.0}) EXPECT_NEAR(peak(), expected, 0.01);
-    EXPECT_EQ(completions, 1);
+TEST_F(HeardMixerTest, EffectsAndMusicStartAtTheirOffset) {
+    for (const double silence : {0.1, 1.0}) {
+        const auto sound = tone(0.2, silence);
+        EXPECT_EQ(workers.finish(), silence < 1) << "only a small file is decoded ahead";
+        const SoundChannel channel =
+            mixer.play(sound, {.startMs = silence * 1000 - 100, .onComplete = [&] { ++completions; }});
+        for (const double expected : {0.0, 0.5, 0.5, 0.0}) EXPECT_NEAR(peak(), expected, 0.01);
+    }
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(HeardMixerTest, MusicStreamsWithoutAGapAcrossPiecesAndRepeats) {
+    const SoundChannel channel = mixer.play(tone(3), {.repeats = 1});
+    int frame = 0;
+    for (int step = 0; step < 60; ++step) {
+        workers.finish();
+        const auto samples = mixer.output()->render(AudioOutput::memoryRate / 10);
+        pass(100);
+        for (std::size_t i = 0; i < samples.size(); i += 2, ++frame) {
+            if (step == 0 || step == 59) continue; // the output fades in and out
+            ASSERT_NEAR(samples[i], 0.5 * std::sin(frame * M_PI / 50), 0.01) << frame;
+        }
+    }
+    EXPECT_NEAR(peak(), 0, 0.01);
+}
+
+TEST_F(HeardMixerTest, MusicThatRanDryGoesOnWhereItWas) {
+    const SoundChannel channel = mixer.play(tone(3, 3));
+    workers.finish();
+    mixer.output()->render(4 * AudioOutput::memoryRate);
+    mixer.update();
+    EXPECT_NEAR(peak(), 0.5, 0.01);
 }
 
 TEST_F(HeardMixerTest, BadFilesAreReportedAndStillComplete) {

@@ -31,6 +31,7 @@ struct SoundTest : support::AppFixture {
 
 TEST_F(SoundTest, LoudnessIsMasterTimesLayerTimesOwn) {
     player->playSound("tone", true, "fx")->setVolume(0.5);
+    frames();
     lkActor::soundLayer("fx").setVolume(0.8);
     lkActor::soundLayer("music").mute();
     EXPECT_NEAR(loudness(), 0.4, 0.01);
