@@ -1,5 +1,7 @@
 #include "host/gpu/AssetQueue.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
 
 #include "host/gpu/Display.h"
@@ -14,21 +16,46 @@ constexpr std::size_t remoteSizeLimit = std::size_t{8} << 20;
 
 std::filesystem::path withoutQuery(const std::string& url) { return url.substr(0, url.find('?')); }
 
-std::shared_ptr<Page> makePage(std::string file, int maxSide, TextureOptions options, bool decode) {
-    if (!decode) return std::make_shared<Page>(probePicture(file, maxSide), options);
-    Bitmap pixels = decodePicture(file, maxSide);
-    return std::make_shared<Page>(std::move(pixels), options, std::move(file));
+std::optional<PictureSize> probeStartOf(const std::filesystem::path& file) {
+    std::string start(4096, '\0');
+    start.resize(std::ifstream(file, std::ios::binary).read(start.data(), std::ssize(start)).gcount());
+    try {
+        return probePicture(start);
+    } catch (const PictureError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
 
-/// The files of one asset.
+/// A file of the app is read by the worker that decodes it; any other comes as the loader's answer.
+struct AssetQueue::File {
+    std::string bytes() const {
+        Response response = local ? readFile(local) : answer;
+        if (!response.ok()) throw std::runtime_error(response.error);
+        return std::move(response.body);
+    }
+
+    std::shared_ptr<Page> page(TextureOptions options, bool withPixels) const {
+        const int maxSide = local ? maxPictureSide : maxRemotePictureSide;
+        if (withPixels) {
+            const auto pixels = [file = *this, maxSide] { return decodePicture(file.bytes(), maxSide); };
+            return std::make_shared<Page>(pixels(), options, pixels);
+        }
+        const auto size = local ? probeStartOf(*local) : std::nullopt;
+        return std::make_shared<Page>(size ? *size : probePicture(bytes(), maxSide), options);
+    }
+
+    std::string url;
+    std::optional<std::filesystem::path> local;
+    Response answer;
+};
+
+/// What one asset is made from.
 struct AssetQueue::Source {
-    std::string pictureUrl;
-    std::string descriptionUrl;
+    File picture;
+    std::optional<File> description;
     TextureOptions options;
-    Response picture;
-    Response description;
 };
 
 struct AssetQueue::Job {
@@ -56,7 +83,7 @@ std::string AssetQueue::enqueue(const std::string& url, std::string name, Textur
     auto job = std::ranges::find(_enqueued, name, &Job::name);
     if (job == _enqueued.end()) job = _enqueued.insert(job, std::make_unique<Job>(Job{name}));
     Source& source = (*job)->source;
-    (describes ? source.descriptionUrl : source.pictureUrl) = url;
+    (describes ? source.description.emplace() : source.picture) = {url, _loader.fileOf(url)};
     if (!describes) source.options = options;
     return name;
 }
@@ -71,41 +98,37 @@ void AssetQueue::load(std::function<void(double)> progress) {
 }
 
 void AssetQueue::start(Job& job) {
-    Source& source = job.source;
-    fetch(job, source.pictureUrl, source.picture);
-    if (!source.descriptionUrl.empty()) fetch(job, source.descriptionUrl, source.description);
+    fetch(job, job.source.picture);
+    if (job.source.description) fetch(job, *job.source.description);
+    if (job.answersDue == 0) decode(job);
 }
 
-void AssetQueue::fetch(Job& job, const std::string& url, Response& answer) {
-    Request request{url};
-    if (isWebAddress(url)) request.sizeLimit = remoteSizeLimit;
+void AssetQueue::fetch(Job& job, File& file) {
+    if (file.local) return;
     ++job.answersDue;
-    job.pending.push_back(_loader.load(std::move(request), [this, &job, &answer](Response response) {
-        answer = std::move(response);
-        if (--job.answersDue > 0) return;
-        auto work = [source = std::move(job.source), decode = _display.backend().draws()]() mutable {
-            return build(std::move(source), decode);
-        };
-        job.pending.push_back(
-            _workers.run(std::move(work), [this, &job](Outcome outcome) { finish(job, std::move(outcome)); }));
-    }));
+    job.pending.push_back(
+        _loader.load({.url = file.url, .sizeLimit = remoteSizeLimit}, [this, &job, &file](Response answer) {
+            file.answer = std::move(answer);
+            if (--job.answersDue == 0) decode(job);
+        }));
+}
+
+void AssetQueue::decode(Job& job) {
+    auto work = [source = std::move(job.source), draws = _display.backend().draws()] { return build(source, draws); };
+    job.pending.push_back(
+        _workers.run(std::move(work), [this, &job](Outcome outcome) { finish(job, std::move(outcome)); }));
 }
 
 /// Runs on a worker.
-AssetQueue::Outcome AssetQueue::build(Source source, bool decode) {
-    const auto bodyOf = [](Response& response) {
-        if (!response.ok()) throw std::runtime_error(response.error);
-        return std::move(response.body);
-    };
-    std::string reading = source.pictureUrl;
+AssetQueue::Outcome AssetQueue::build(const Source& source, bool withPixels) {
+    std::string reading = source.picture.url;
     try {
-        const int maxSide = isWebAddress(reading) ? maxRemotePictureSide : maxPictureSide;
-        const auto page = makePage(bodyOf(source.picture), maxSide, source.options, decode);
+        const auto page = source.picture.page(source.options, withPixels);
         Asset asset{std::make_shared<Texture>(page)};
-        if (source.descriptionUrl.empty()) return {asset};
+        if (!source.description) return {asset};
 
-        reading = source.descriptionUrl;
-        const Xml description = Xml::parse(bodyOf(source.description));
+        reading = source.description->url;
+        const Xml description = Xml::parse(source.description->bytes());
         if (withoutQuery(reading).extension() == ".fnt") {
             asset.font = std::make_shared<BitmapFont>(page, description);
         } else {

@@ -10,7 +10,6 @@
 namespace host {
 class Loader;
 class Workers;
-struct Response;
 } // namespace host
 
 namespace host::gpu {
@@ -51,13 +50,15 @@ private:
         std::shared_ptr<const Atlas> atlas;
         std::shared_ptr<BitmapFont> font;
     };
+    struct File;
     struct Source;
     struct Job;
     struct Outcome;
 
-    static Outcome build(Source source, bool decode);
+    static Outcome build(const Source& source, bool withPixels);
     void start(Job& job);
-    void fetch(Job& job, const std::string& url, Response& answer);
+    void fetch(Job& job, File& file);
+    void decode(Job& job);
     void finish(const Job& job, Outcome outcome);
     Asset find(std::string_view name) const;
 

@@ -154,16 +154,16 @@ private:
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_SHORT, nullptr);
     }
 
+    /// The bias keeps shrunken text crisp. It also keeps Mesa 22 from a short cut that takes `uv` for `tint`.
     std::string sample() const {
-        return _textures.swapsChannels() ? "texture2D(page, uv).bgra" : "texture2D(page, uv)";
+        return std::string("texture2D(page, uv, -0.6)") + (_textures.swapsChannels() ? ".bgra" : "");
     }
 
     GlTextures _textures;
     // A software driver pays for every instruction at every pixel, so each kind of batch has a program of its own.
     GlProgram _plain{"tint"};
     GlProgram _textured{sample()};
-    // The `min` changes nothing, but keeps Mesa 22 from a short cut that takes `uv` for `tint`.
-    GlProgram _tinted{sample() + " * min(tint, 1.0)"};
+    GlProgram _tinted{sample() + " * tint"};
     std::array<GLuint, 2> _buffers{};
     bool _abandoned = false;
 };

@@ -1,11 +1,14 @@
 #include "host/gpu/Page.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace host::gpu {
 
-Page::Page(Bitmap pixels, TextureOptions options, std::string file)
-    : _size{pixels.width(), pixels.height()}, _options(options), _pixels(std::move(pixels)), _file(std::move(file)) {}
+Page::Page(Bitmap pixels, TextureOptions options, std::function<Bitmap()> reload)
+    : _size{pixels.width(), pixels.height()},
+      _options(options),
+      _pixels(std::move(pixels)),
+      _reload(std::move(reload)) {}
 
 Page::Page(PictureSize size, TextureOptions options) : _size(size), _options(options) {}
 
@@ -22,12 +25,20 @@ bool Page::isOpaque(int left, int top, int right, int bottom) const {
 void Page::replace(const Bitmap& source) {
     _pixels = source;
     _stale = true;
-    _file.clear();
+    _reload = {};
     _replaced = true;
 }
 
 const Bitmap& Page::pixels() {
-    if (_pixels.empty() && !_file.empty()) _pixels = decodePicture(_file);
+    if (_pixels.empty() && _reload) {
+        // Dropped on failure, or every frame would try again.
+        auto reload = std::exchange(_reload, {});
+        Bitmap again = reload();
+        if (PictureSize{again.width(), again.height()} == _size) {
+            _pixels = std::move(again);
+            _reload = std::move(reload);
+        }
+    }
     return _pixels;
 }
 
@@ -35,8 +46,8 @@ void Page::uploaded(bool keepSource) {
     _stale = false;
     // A page that was replaced once will be again, and then needs no new memory.
     if (_replaced) return;
-    if (!keepSource || !_file.empty()) _pixels = {};
-    if (!keepSource) std::string().swap(_file);
+    if (!keepSource || _reload) _pixels = {};
+    if (!keepSource) _reload = {};
 }
 
 } // namespace host::gpu

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <memory>
-#include <string>
 
 #include "host/runtime/Bitmap.h"
 #include "host/runtime/PictureCodec.h"
@@ -26,8 +26,8 @@ public:
 /// a page can be made on any thread, and without a display.
 class Page {
 public:
-    /// `file` is the picture still encoded: far smaller to keep than the pixels, should the device lose them.
-    Page(Bitmap pixels, TextureOptions options, std::string file = {});
+    /// `reload` gives the pixels again should the device lose them, which spares keeping them.
+    Page(Bitmap pixels, TextureOptions options, std::function<Bitmap()> reload = {});
     /// A page without pixels, which is never drawn.
     Page(PictureSize size, TextureOptions options);
 
@@ -53,7 +53,7 @@ private:
     PictureSize _size;
     TextureOptions _options;
     Bitmap _pixels;
-    std::string _file;
+    std::function<Bitmap()> _reload;
     bool _stale = false;
     bool _replaced = false;
 };

@@ -64,7 +64,7 @@ struct Host::Parts {
     Random random{setup.seed};
     Workers workers;
     Stores stores{launch.dataDir / "stores.db"};
-    Loader loader{launch.appDir};
+    Loader loader{launch.appDir, launch.dataDir / "storage"};
     Mixer mixer{*setup.clock, workers, std::move(setup.audio)};
     gpu::Display gpu{std::move(setup.backend), launch.stageSize};
     Stage stage{launch.stageSize};

@@ -10,7 +10,6 @@
 #include "host/runtime/Http.h"
 
 namespace host {
-namespace {
 
 using Outcome = Response::Outcome;
 
@@ -29,8 +28,6 @@ Response readFile(const std::optional<std::filesystem::path>& file, std::size_t 
     return {.body = std::move(bytes)};
 }
 
-} // namespace
-
 /// Each request has a thread of its own: there are few, and a slow server must hold up nothing else.
 struct Loader::Transfer {
     std::function<void(Response)> done;
@@ -39,7 +36,8 @@ struct Loader::Transfer {
     std::jthread thread;
 };
 
-Loader::Loader(std::filesystem::path appFolder) : _appFolder(std::move(appFolder)) {}
+Loader::Loader(std::filesystem::path appFolder, std::filesystem::path storageFolder)
+    : _appFolder(std::move(appFolder)), _storageFolder(std::move(storageFolder)) {}
 
 Loader::~Loader() {
     for (const auto& transfer : _transfers) transfer->thread.request_stop();
@@ -57,7 +55,7 @@ Connection Loader::load(Request request, std::function<void(Response)> done) {
     return Connection(wanted);
 }
 
-Response Loader::read(std::string_view url) const { return readFile(fileOf(url), Request().sizeLimit); }
+Response Loader::read(std::string_view url) const { return readFile(fileOf(url)); }
 
 void Loader::deliver() { handOver(false); }
 
@@ -84,10 +82,13 @@ void Loader::handOver(bool wait) {
 }
 
 std::optional<std::filesystem::path> Loader::fileOf(std::string_view url) const {
+    constexpr std::string_view storageScheme = "app-storage:/";
+    const bool stored = url.starts_with(storageScheme) && !_storageFolder.empty();
+    if (stored) url.remove_prefix(storageScheme.size());
     const std::string_view name = url.substr(0, url.find('?'));
     if (name.find("://") != std::string_view::npos || name.find('\0') != std::string_view::npos) return std::nullopt;
 
-    const auto folder = std::filesystem::absolute(_appFolder / "").lexically_normal();
+    const auto folder = std::filesystem::absolute((stored ? _storageFolder : _appFolder) / "").lexically_normal();
     auto file = (folder / name).lexically_normal();
     return file.native().starts_with(folder.native()) ? std::optional(std::move(file)) : std::nullopt;
 }

@@ -43,7 +43,8 @@ struct Response {
 /// Fetches files and web addresses off the main thread, and hands the answers over between frames.
 class Loader {
 public:
-    explicit Loader(std::filesystem::path appFolder);
+    /// An address that starts with "app-storage:/" names a file in the storage folder, if there is one.
+    explicit Loader(std::filesystem::path appFolder, std::filesystem::path storageFolder = {});
     Loader(const Loader&) = delete;
     Loader& operator=(const Loader&) = delete;
     ~Loader();
@@ -60,7 +61,7 @@ public:
     bool finish();
 
     const std::filesystem::path& appFolder() const { return _appFolder; }
-    /// The file that an address names, whatever its query; nothing if it leads out of the app folder.
+    /// The file that an address names, whatever its query; nothing if it leads out of its folder.
     std::optional<std::filesystem::path> fileOf(std::string_view url) const;
 
 private:
@@ -69,9 +70,12 @@ private:
     void handOver(bool wait);
 
     std::filesystem::path _appFolder;
+    std::filesystem::path _storageFolder;
     std::vector<std::unique_ptr<Transfer>> _transfers;
 };
 
+/// Reads what `Loader::fileOf` answered. It blocks, and is safe on any thread.
+Response readFile(const std::optional<std::filesystem::path>& file, std::size_t sizeLimit = Request{}.sizeLimit);
 bool isWebAddress(std::string_view url);
 /// Percent-encodes all but letters, digits and "-._~".
 std::string escapeUrl(std::string_view text);

@@ -79,7 +79,7 @@ TEST_F(GpuImage, TexturesSurviveALostContextOnlyWhenAskedTo) {
     display.render();
     display.setHandlesLostContext(true);
     addImage(Texture::fromBitmap(picture({"G"})), {1, 0});
-    const auto fromFile = std::make_shared<Page>(picture({"B"}), TextureOptions{}, encodePng(picture({"B"})));
+    const auto fromFile = std::make_shared<Page>(picture({"B"}), TextureOptions{}, [] { return picture({"B"}); });
     addImage(std::make_shared<Texture>(fromFile), {2, 0});
     EXPECT_EQ(corner(3, 1), "RGB");
 

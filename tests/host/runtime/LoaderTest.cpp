@@ -24,7 +24,7 @@ struct LoaderTest : testing::Test {
     }
 
     support::TempDir folder;
-    Loader loader{folder.path() / "app"};
+    Loader loader{folder.path() / "app", folder.path() / "storage"};
     httplib::Server server;
 };
 
@@ -38,6 +38,13 @@ TEST_F(LoaderTest, ReadsFilesInsideTheAppFolderOnly) {
     for (const auto& url : {std::string("data/../../app-secret"), secret.string(), "file://" + secret.string()}) {
         EXPECT_EQ(fetch({url}).outcome, Outcome::securityError) << url;
     }
+}
+
+TEST_F(LoaderTest, ReadsTheStorageFolderByItsScheme) {
+    folder.write("storage/a.txt", "kept");
+    folder.write("stores.db", "secret");
+    EXPECT_EQ(fetch({"app-storage:/a.txt"}).body, "kept");
+    EXPECT_EQ(fetch({"app-storage:/../stores.db"}).outcome, Outcome::securityError);
 }
 
 TEST_F(LoaderTest, SpeaksHttp) {
