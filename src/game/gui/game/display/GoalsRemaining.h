@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/Game.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
+
+namespace game {
+
+/// The tab that counts the goals which have not walked in yet.
+class GoalsRemaining final : public lkWidget {
+public:
+    static void declare(Type<GoalsRemaining>& type);
+
+    int left() const { return _amount; }
+
+private:
+    void onCreate() override;
+    void onRefreshLayout() override;
+    void setLeft(int amount);
+    void newGoalOnScreen();
+    void victoryAchieved();
+    void vanish();
+
+    Auto<lkGpuTransformNode> _remainingTransform;
+    Auto<lkGpuSpriteNode> _remainingBack;
+    Auto<lkGpuTextNode> _remaining;
+    int _amount = 0;
+};
+
+} // namespace game
