@@ -51,6 +51,10 @@ public:
     bool disableTurnCounter() const { return _disableTurnCounter; }
     void setDisableTurnCounter(bool disable) { _disableTurnCounter = disable; }
 
+    // Refuse the flags of tiles, powerups and menus, and clear those rules again.
+    void lockPlay();
+    void unlockPlay();
+
     void startGame();
     void startTurn();
     void endTurn();
@@ -115,8 +119,6 @@ private:
     void setTurnsRemaining(int turns);
     void noteSessionStats();
     void quitButtonClicked();
-    void lockPlay();
-    void unlockPlay();
 
     static void declarePowerups(Type<User>& type);
     void activatePowerup(lkAction& action);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/gui/Popup.h"
+#include "game/gui/game/popups/PowerupSheet.h"
 
 namespace game {
 
 /// Presents a powerup that has just been unlocked. Once closed it tells its creator `bubbleDismissed`.
-class TutorialNewPowerup final : public Popup {
+class TutorialNewPowerup final : public PowerupSheet {
 public:
     void setup(std::string_view powerupID, int charges);
 
@@ -13,8 +13,8 @@ private:
     void layoutSheet() override;
     void onOutComplete() override;
 
-    Link<lkGpuTextNode> _title, _description, _powerupCount;
-    Link<lkGpuSpriteNode> _powerupBackground, _powerup, _powerupCounterBack;
+    Link<lkGpuSpriteNode> _powerupCounterBack;
+    Link<lkGpuTextNode> _powerupCount;
 };
 
 } // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/core/Skin.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
+
+namespace game {
+
+// The dragon skin letters all its sheets alike; the cake skin has a format for each.
+
+inline const lkGpuTextFormat& popupTitle(const lkGpuTextFormat& cake) {
+    return isCakeSkin() ? cake : Skin::DRAGON_POPUP_TITLE;
+}
+
+inline lkGpuTextFormat popupBody(const lkGpuTextFormat& cake) {
+    if (isCakeSkin()) return cake;
+    lkGpuTextFormat format = Skin::DRAGON_PLAYTIME;
+    format.color = 0x435F72;
+    format.fontSize = 36;
+    return format;
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#include "game/gui/tutorials/widgets/TutorialSpeechBubble.h"
+
+#include "game/core/Skin.h"
+#include "game/gui/Layout.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuShapeNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
+
+namespace game {
+
+lkGpuTextFormat tutorialTextFormat() {
+    if (isCakeSkin()) {
+        return {.fontName = "AmaticBold",
+                .fontSize = 44,
+                .color = Skin::BROWN_DARK_TEXT_COLOR,
+                .hAlign = HAlign::left,
+                .autoScale = true};
+    }
+    lkGpuTextFormat format = Skin::DRAGON_PLAYTIME;
+    format.color = 0x435F72;
+    return format;
+}
+
+void addPanel(lkWidget& widget, std::uint32_t color) {
+    constexpr double radius = 10;
+    constexpr double rim = 3;
+    const auto [width, height] = widget.frame().size();
+    // The rim sets the panel off from the pale parts of the goal strip behind it.
+    auto& outline = widget.create<lkGpuShapeNode>();
+    outline.drawRoundedRect(width + 2 * rim, height + 2 * rim, radius + rim, Skin::BROWN_DARK_TEXT_COLOR).attach();
+    outline.setPosition(-rim, -rim);
+    widget.create<lkGpuShapeNode>().drawRoundedRect(width, height, radius, color).attach();
+}
+
+void TutorialSpeechBubble::setup(std::string_view text, const Rect& bounds, std::string_view subText) {
+    frame().setSize(bounds.width, bounds.height);
+    setTransformPosition(bounds.x, bounds.y);
+    addPanel(*this, Skin::BEIGE_TEXT_COLOR);
+
+    const lkGpuTextFormat format = tutorialTextFormat();
+    lkGpuTextNode& copy =
+        addText(*this, {0.8 * bounds.width, (subText.empty() ? 0.8 : 0.7) * bounds.height}, text, format);
+    if (subText.empty()) return centerIn(copy, frame());
+
+    lkGpuTextNode& subCopy = addText(*this, {0.8 * bounds.width, 0.2 * bounds.height}, subText, format);
+    subCopy.withSize(0.8 * copy.fontSize()).setHAlign(HAlign::center);
+    centerAcross(copy, frame(), 0.1 * (bounds.height - copy.height()));
+    centerAcross(subCopy, frame(), 0.94 * (bounds.height - subCopy.height()));
+}
+
+} // namespace game

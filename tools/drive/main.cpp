@@ -1,0 +1,26 @@
+#include <iostream>
+
+#include "drive/Commands.h"
+#include "host/runtime/CommandLine.h"
+#include "host/runtime/Json.h"
+
+int main(int argc, char** argv) try {
+    host::HeadlessOptions options;
+    bool noDraw = false;
+    host::CommandLine commandLine("Runs the game without a window: one command a line in, one line of JSON out.");
+    commandLine.addOption("--seed", options.seed, "The seed of the random source");
+    commandLine.addFlag("--no-draw", noDraw, "Leave out drawing, and the decoding of pictures and sound");
+    std::optional<host::Launch> launch = commandLine.parse(argc, argv);
+    if (!launch) return commandLine.exitCode();
+    options.launch = std::move(*launch);
+    options.draws = !noDraw;
+
+    drive::Session session(std::move(options), true);
+    for (std::string line; !session.host().quitting() && std::getline(std::cin, line);) {
+        std::cout << host::toJson(drive::runCommand(session, line)) << std::endl;
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "hoard-drive: " << error.what() << '\n';
+    return 1;
+}
