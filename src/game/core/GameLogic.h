@@ -46,6 +46,12 @@ private:
         bool clearedBoard = false;
     };
 
+    // Relayed to the running state; a state that has no use for one ignores it.
+    static constexpr Message<GridTile&> onTileMouseDown{"onTileMouseDown"};
+    static constexpr Message<GridTile&> onTileMouseOver{"onTileMouseOver"};
+    static constexpr Message<> onTileMouseUp{"onTileMouseUp"};
+    static constexpr Message<> explosionsFinished{"explosionsFinished"};
+
     void gameGridInitialized();
     void screenChange();
     void startAfterFrame(const char* state);
@@ -106,8 +112,7 @@ private:
     Link<lkClickable> _globalup;
     /// The board at the move's first press.
     IntGrid _snapshot;
-    /// The rule for "menu" that the drag has replaced.
-    std::optional<bool> _menuRule;
+    bool _hasSwapped = false;
 
     /// The matches that the board began with are being taken out, unseen.
     bool _cleaningBoard = true;
