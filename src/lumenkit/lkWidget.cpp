@@ -1,5 +1,6 @@
 #include "lumenkit/lkWidget.h"
 
+#include "lumenkit/core/WidgetOutline.h"
 #include "lumenkit/core/lkFlow.h"
 #include "lumenkit/plugins/gpu/lkGpuScene.h"
 
@@ -26,6 +27,7 @@ void lkWidget::refreshLayout() {
     frame().refresh();
     onRefreshLayout();
     for (lkWidget* child : creations<lkWidget>()) child->refreshLayout();
+    if (_outline) _outline->redraw();
 }
 
 void lkWidget::moveBoth(void (lkSceneNode::*set)(double), double value) {
@@ -43,7 +45,13 @@ void lkWidget::attachToLayer(std::string_view layer) {
     gpuTransform().attach(layer);
 }
 
-void lkWidget::gpuWireframe() {}
+WidgetOutline& lkWidget::outline() {
+    if (!_outline) _outline = create<WidgetOutline>();
+    return _outline;
+}
+
+void lkWidget::wireframe() { outline().showClassic(); }
+void lkWidget::gpuWireframe() { outline().showGpu(); }
 
 void lkWidget::notReady() {
     if (screen()) screen()->widgetNotReady();
