@@ -1,0 +1,52 @@
+#include "game/gui/game/popups/GameOutOfMoves.h"
+
+#include "game/gui/game/popups/PopupText.h"
+#include "game/gui/levelinfo/LevelInfoStarScoresBar.h"
+#include "game/models/GameState.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
+
+namespace game {
+
+void GameOutOfMoves::declare(Type<GameOutOfMoves>& type) {
+    type.action("giveupButtonClicked", &GameOutOfMoves::giveupButtonClicked);
+}
+
+void GameOutOfMoves::onCreate() {
+    if (isCakeSkin()) {
+        setupSheet("blankSheet_outOfMoves");
+        _title = addPicture(*this, "txtOutOfMoves");
+        _squigglyBottom = addPicture(*this, "squigglyBottom_small");
+        _giveup = addButton("giveupButtonClicked", {"btnGiveUp_up", "btnGiveUp_down"});
+    } else {
+        setupSheet("popup_bkg");
+        _title = addText(*this, {0.8 * frame().width(), 50}, "Out of Moves", Skin::DRAGON_POPUP_TITLE);
+        _squigglyBottom = addPicture(*this, "squigglyBottom");
+        _giveup = addButton("giveupButtonClicked", {"btnBrown_up", "btnBrown_down"});
+        _giveup.addPicture("btnBrown_txtGiveUp");
+    }
+
+    const std::size_t left = gameState().objectives.size();
+    _remainingGoalText = addText(*this, {282, 32}, fmt::format("Remaining Goals: {}", left),
+                                 popupBody(Skin::NOMOVES_REMAININGGOALS_TEXT_FORMAT));
+    _bar = create<LevelInfoStarScoresBar>();
+    _bar->setup();
+    _bar->setProgress(1 - static_cast<double>(left) / gameState().totalObjectives);
+
+    open();
+    setBackKey(&_giveup.action());
+}
+
+void GameOutOfMoves::layoutSheet() {
+    centerAcross(_title, frame(), isCakeSkin() ? 30 : 60);
+    centerAcross(_squigglyBottom, frame(), 138);
+    centerAcross(_remainingGoalText, frame(), 194);
+    centerAcross(_bar, frame(), 242);
+    centerAcross(_giveup, frame(), 313);
+}
+
+void GameOutOfMoves::giveupButtonClicked() {
+    playEffect("giveupButton");
+    giveBackInput();
+}
+
+} // namespace game
