@@ -1,15 +1,20 @@
 #pragma once
 
 #include "game/Game.h"
+#include "lumenkit/lkWidget.h"
 
 namespace game {
 
 class VictoryBanner;
 
 /// The strip above the board: the skin's backdrop, the goal parade and the player's dragon.
+/// Published as "gamedisplay".
 class GameDisplay final : public lkWidget {
 public:
     static void declare(Type<GameDisplay>& type);
+
+    /// A factor on the speed of the cave floor.
+    double scrollScale = 1;
 
 private:
     void onCreate() override;
@@ -17,12 +22,16 @@ private:
     void layoutCave();
     void layoutShop();
     void layoutBanner();
-    void victoryAchieved(std::optional<bool> bonus);
+    void victoryAchieved(bool bonus);
 
     Link<lkWidget> _background;
     Link<lkWidget> _objectives;
     Link<lkWidget> _avatar;
     Link<VictoryBanner> _victoryBanner;
 };
+
+GameDisplay& gameDisplay();
+/// How fast the cave floor drifts left, in units a second.
+double dungeonSpeed();
 
 } // namespace game

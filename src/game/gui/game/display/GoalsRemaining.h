@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "lumenkit/lkWidget.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 
@@ -15,11 +16,9 @@ public:
 
 private:
     void onCreate() override;
-    void onRefreshLayout() override;
     void setLeft(int amount);
     void newGoalOnScreen();
     void victoryAchieved();
-    void vanish();
 
     Auto<lkGpuTransformNode> _remainingTransform;
     Auto<lkGpuSpriteNode> _remainingBack;

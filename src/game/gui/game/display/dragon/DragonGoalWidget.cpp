@@ -1,0 +1,121 @@
+#include "game/gui/game/display/dragon/DragonGoalWidget.h"
+
+#include "game/gui/Layout.h"
+#include "game/gui/game/GameDisplay.h"
+#include "game/gui/game/display/Footsteps.h"
+#include "game/gui/game/display/dragon/DragonFireballExplosion.h"
+#include "game/gui/game/display/dragon/GoalGemWidget.h"
+#include "game/gui/game/display/dragon/GoalHealthBarWidget.h"
+#include "game/gui/game/display/dragon/GoalImpWidget.h"
+
+namespace game {
+namespace {
+
+constexpr double goalWidth = 128;
+constexpr double gemHop = 32;
+
+struct Look {
+    const char* runSound;
+    double impScale;
+    /// The middle of the goblin's picture, and of the health bar.
+    double impX;
+    /// The gem's bottom centre.
+    Point gemAt;
+    Point targetPoint;
+};
+
+/// A pattern goal is carried by the same goblin as a health goal.
+const Look& look(const LevelObjective& goal) {
+    static constexpr Look regular{"ImpRegularRun_0", 0.25, 46, {64, 170}, {46.75, 210}};
+    static constexpr Look shield{"ImpShieldRun_0", 0.125, 78, {56, 164}, {64, 178}};
+    return goal.type == Globals::OBJECTIVE_SHIELD ? shield : regular;
+}
+
+} // namespace
+
+void playWalkSound(lkObject& walker, const char* state, const LevelObjective& goal) {
+    playFootsteps(walker, state, look(goal).runSound, 0.5);
+}
+
+void DragonGoalWidget::declare(Type<DragonGoalWidget>& type) { type.state("midScreen").group("sound_group"); }
+
+GoalWidget::Build DragonGoalWidget::build() const {
+    return {.width = goalWidth,
+            .originToCenter = goalWidth / 2,
+            .walkSpeed = 1.5 * dungeonSpeed(),
+            .exitSpeed = dungeonSpeed()};
+}
+
+void DragonGoalWidget::dress() {
+    _imp = create<GoalImpWidget>().setup(info());
+    _gem = create<GoalGemWidget>();
+    _gem->setup(info());
+    if (info().type != Globals::OBJECTIVE_HEALTH) return;
+    _healthbar = create<GoalHealthBarWidget>();
+    _healthbar->setup(info());
+}
+
+void DragonGoalWidget::onRefreshLayout() {
+    const Look& places = look(info());
+    _imp->setTransformScale(places.impScale);
+    _imp->setTransformPosition(places.impX, frame().height());
+    _gem->gpuTransform().setPosition(places.gemAt);
+    if (!_healthbar) return;
+    _healthbar->setTransformPosition(places.impX - widthOf(_healthbar) / 2,
+                                     places.gemAt.y - _gem->frame().height() - heightOf(_healthbar) - 4);
+}
+
+void DragonGoalWidget::onWalkIn() {
+    start("midScreen");
+    // In the intro the parade patters for all of them.
+    if (std::ssize(gameState().objectives) < gameState().totalObjectives) playWalkSound(*this, "midScreen", info());
+}
+
+void DragonGoalWidget::updateProgress(int points) {
+    _pews = points;
+    shout(msg::avatarShootAt, *this, points, info().tileType);
+    _gem->getReadyForGrow(points);
+    if (_healthbar) _healthbar->getReadyForGrow(points);
+}
+
+Point DragonGoalWidget::getFireBallGlobalTargetPosition() {
+    return gpuTransform().localToGlobal(look(info()).targetPoint);
+}
+
+void DragonGoalWidget::fireballHit() {
+    _gem->showNext();
+    if (_healthbar) _healthbar->showNext();
+    explode();
+    _imp->takeDamage();
+
+    const bool last = --_pews == 0;
+    _gem->gpuTransform().clearTweens(prop::y);
+    last&& info().completed ? collectGem() : bounceGem();
+    if (last) endShowIn(0.2);
+}
+
+void DragonGoalWidget::explode() { create<DragonFireballExplosion>().setup(info().tileType, look(info()).targetPoint); }
+
+void DragonGoalWidget::bounceGem() {
+    const double rest = look(info()).gemAt.y;
+    tween(_gem->gpuTransform(), 0.25).fromTo(prop::y, rest, rest - gemHop).repeat(1).yoyo();
+}
+
+void DragonGoalWidget::collectGem() {
+    _gem->gpuTransform().clearTweens();
+    tween(_gem->gpuTransform(), 0.25).by(prop::y, -gemHop).to(prop::alpha, 0).to(prop::scale, 1.4);
+}
+
+void DragonGoalWidget::onLeave() {
+    // No fireball is thrown for a pattern, and the goblin should not drop for no reason.
+    if (info().isPattern) explode();
+    gpuTransform().toBack();
+    tween(gpuTransform(), 0.3).by(prop::y, -10).ease(Ease::linear);
+    _gem->poof();
+    if (_healthbar) _healthbar->poof();
+    _imp->becomeDead();
+}
+
+void DragonGoalWidget::onShieldReset() { _gem->updateProgress(); }
+
+} // namespace game
