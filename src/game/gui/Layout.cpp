@@ -63,4 +63,15 @@ lkShapeNode& addHitArea(lkActor& owner, Size size) {
     return owner.create<lkShapeNode>().drawRect(size.width, size.height, 0, 0).attach();
 }
 
+lkWidget& addSpacer(lkActor& owner, Size size) {
+    auto& spacer = owner.create<lkWidget>();
+    spacer.frame().setSize(size);
+    return spacer;
+}
+
+void setShown(lkActor& actor, bool shown) {
+    actor.transform().setVisible(shown);
+    actor.gpuTransform().setVisible(shown);
+}
+
 } // namespace game

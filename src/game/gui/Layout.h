@@ -53,5 +53,10 @@ lkGpuSpriteNode& addPicture(lkActor& owner, std::string_view texture);
 lkGpuTextNode& addText(lkActor& owner, Size box, std::string_view text, const lkGpuTextFormat& format);
 /// An invisible rectangle for presses.
 lkShapeNode& addHitArea(lkActor& owner, Size size);
+/// An empty widget, which keeps a place in `lkWidgetLayouts`.
+lkWidget& addSpacer(lkActor& owner, Size size);
+
+/// In both trees, so a hidden widget takes no presses.
+void setShown(lkActor& actor, bool shown);
 
 } // namespace game

@@ -14,6 +14,9 @@ class InboxScreen final : public lkScreen {
 public:
     static void declare(Type<InboxScreen>& type);
 
+    /// Null on any other screen.
+    static InboxScreen* current();
+
     /// Whether check all is on.
     bool allSelected() const { return _allSelected; }
     void setAllSelected(bool allSelected);
@@ -24,11 +27,11 @@ private:
     void onChangeTo() override;
     void onRefreshLayout() override;
     void stackWidgets();
+    void placeWindow();
 
     void not_connected_onStart();
     void not_connected_onStop();
     void connected_onStart();
-    void showFooter(bool shown);
     void socialConnectClicked();
     void loginDismissed();
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/gui/Layout.h"
+
+// What an inbox row shows beside the sender's picture.
+
+namespace game {
+
+class InboxMessage;
+
+class InboxListCheckbox final : public lkWidget {
+public:
+    void setChecked(bool checked);
+
+private:
+    void onCreate() override;
+
+    Link<lkGpuAnimatedSpriteNode> _checkbox;
+};
+
+/// Who sent the message, or how far accepting it has come.
+class InboxListName final : public lkWidget {
+public:
+    void setup(const InboxMessage& message);
+
+private:
+    void onCreate() override;
+
+    Link<lkGpuTextNode> _friendname;
+};
+
+class InboxListHeart final : public lkWidget {
+    void onCreate() override;
+};
+
+} // namespace game
