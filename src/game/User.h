@@ -80,6 +80,8 @@ public:
     double getLevelHighScore(std::string_view levelID) const;
     bool isLevelCompleted(std::string_view levelID) const;
     bool isLevelUnlocked(std::string_view levelID) const;
+    /// The scores that earn one, two and three stars.
+    std::vector<int> getLevelStarGoals(std::string_view levelID) const;
     int getLevelOneStarGoal(std::string_view levelID) const;
     int getLevelStars(std::string_view levelID) const;
     int totalStars() const;

@@ -17,6 +17,8 @@ public:
     static constexpr std::uint32_t MAIN_BUTTON_COLOR = 0x999999;
     static constexpr std::uint32_t DARK_DAMPEN_COLOR = 0x2C1E0F;
     static constexpr std::uint32_t DRAGON_GAME_COLOR = 0x3C5766;
+    /// Text on parchment.
+    static constexpr std::uint32_t DRAGON_INK_COLOR = 0x435F72;
     static constexpr std::uint32_t DRAGON_CAVE_COLOR = 0x546975;
     static constexpr std::uint32_t DRAGON_BROWN_POPUP_COLOR = 0xA48964;
     static constexpr double DARK_DAMPEN_ALPHA = 0.8;

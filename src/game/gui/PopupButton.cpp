@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr ButtonArt cakeClose{"btnCancel_alphaUp", "btnCancel_alphaDown"};
-constexpr ButtonArt dragonClose{"btnCancel_up", "btnCancel_down"};
+constexpr ButtonArt roundClose{"btnCancel_up", "btnCancel_down"};
 /// The cross is small for a finger.
 constexpr double closeHitScale = 1.6;
 
@@ -27,7 +27,13 @@ PopupButton::PopupButton(lkWidget& owner, std::string_view action, ButtonArt art
 }
 
 PopupButton PopupButton::makeClose(lkWidget& owner, std::string_view sound) {
-    PopupButton close(owner, "closeButtonClicked", isCakeSkin() ? cakeClose : dragonClose);
+    return makeClose(owner, isCakeSkin() ? cakeClose : roundClose, sound);
+}
+
+PopupButton PopupButton::makeScreenClose(lkWidget& owner) { return makeClose(owner, roundClose, "cancelButton"); }
+
+PopupButton PopupButton::makeClose(lkWidget& owner, ButtonArt cross, std::string_view sound) {
+    PopupButton close(owner, "closeButtonClicked", cross);
     const Size art = close._art->size();
     close._input->setScale(closeHitScale);
     close._reach = Point{art.width, art.height} * (0.5 / closeHitScale);

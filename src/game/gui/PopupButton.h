@@ -21,6 +21,8 @@ public:
     PopupButton(lkWidget& owner, std::string_view action, ButtonArt art);
     /// The skin's cross, "closeButtonClicked", with a hit area that reaches around it.
     static PopupButton makeClose(lkWidget& owner, std::string_view sound = "cancelButton");
+    /// The same as a round button, for a screen.
+    static PopupButton makeScreenClose(lkWidget& owner);
 
     explicit operator bool() const { return static_cast<bool>(_art); }
 
@@ -42,6 +44,8 @@ public:
     void setVisible(bool visible);
 
 private:
+    static PopupButton makeClose(lkWidget& owner, ButtonArt art, std::string_view sound);
+
     Link<lkWidget> _owner;
     Link<lkGpuAnimatedSpriteNode> _art;
     Link<lkSceneNode> _label;

@@ -3,17 +3,14 @@
 #include "game/core/Data.h"
 
 namespace game {
-namespace {
 
-std::vector<int> starGoals(std::string_view levelID) {
+std::vector<int> User::getLevelStarGoals(std::string_view levelID) const {
     std::vector<int> goals;
     for (const std::string& goal : Data::split(data().level(levelID).child("scores").text())) {
         goals.push_back(Data::integer(goal));
     }
     return goals;
 }
-
-} // namespace
 
 double User::getLevelHighScore(std::string_view levelID) const { return blob().levelHighScore(levelID); }
 
@@ -24,13 +21,13 @@ bool User::isLevelUnlocked(std::string_view levelID) const {
 }
 
 int User::getLevelOneStarGoal(std::string_view levelID) const {
-    const std::vector<int> goals = starGoals(levelID);
+    const std::vector<int> goals = getLevelStarGoals(levelID);
     return goals.empty() ? 0 : goals.front();
 }
 
 int User::getLevelStars(std::string_view levelID) const {
     const double score = getLevelHighScore(levelID);
-    const std::vector<int> goals = starGoals(levelID);
+    const std::vector<int> goals = getLevelStarGoals(levelID);
     int stars = std::min(static_cast<int>(goals.size()), 3);
     while (stars > 0 && score < goals[stars - 1]) --stars;
     return stars;

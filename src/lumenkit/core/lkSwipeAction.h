@@ -17,6 +17,7 @@ public:
 
     /// The stroke must start within `bounds`, in stage pixels. A bad direction releases the action and answers null.
     lkSwipeAction* setup(InputTarget target, std::string_view direction = SWIPE_RIGHT, std::optional<Rect> bounds = {});
+    void setBounds(std::optional<Rect> bounds) { _stageBounds = bounds; }
 
     double maxSwipeTime = 0; ///< milliseconds
     double minSwipeDist = 0;

@@ -40,7 +40,7 @@ void AvatarDescriptionPopup::addTexts(const std::string& avatarID) {
     } else {
         _description = addText(*this, {0.8 * width, 0.25 * width}, description, Skin::DRAGON_PLAYTIME)
                            .withSize(20)
-                           .withColor(0x435F72);
+                           .withColor(Skin::DRAGON_INK_COLOR);
         _title = addText(*this, titleBox, title, Skin::DRAGON_MAP_STARCOUNT).withSize(26);
     }
     _description->setVAlign(VAlign::top);

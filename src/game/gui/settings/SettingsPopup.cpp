@@ -66,7 +66,7 @@ SettingsPopup::Switch SettingsPopup::addSwitch(std::string_view caption, double 
     Switch row;
     row.caption =
         addText(*this, {captionWidth, 50}, caption, isCakeSkin() ? Skin::SETTINGS_TEXT_FORMAT : Skin::DRAGON_PLAYTIME);
-    if (isDragonSkin()) row.caption->setColor(0x435F72);
+    if (isDragonSkin()) row.caption->setColor(Skin::DRAGON_INK_COLOR);
     row.art = create<lkGpuAnimatedSpriteNode>();
     row.art->withAnimation("notificationsBox_on", "on")
         .withAnimation("notificationsBox_off", "off")

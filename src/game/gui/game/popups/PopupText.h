@@ -14,7 +14,7 @@ inline const lkGpuTextFormat& popupTitle(const lkGpuTextFormat& cake) {
 inline lkGpuTextFormat popupBody(const lkGpuTextFormat& cake) {
     if (isCakeSkin()) return cake;
     lkGpuTextFormat format = Skin::DRAGON_PLAYTIME;
-    format.color = 0x435F72;
+    format.color = Skin::DRAGON_INK_COLOR;
     format.fontSize = 36;
     return format;
 }

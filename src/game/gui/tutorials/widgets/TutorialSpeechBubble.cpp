@@ -16,7 +16,7 @@ lkGpuTextFormat tutorialTextFormat() {
                 .autoScale = true};
     }
     lkGpuTextFormat format = Skin::DRAGON_PLAYTIME;
-    format.color = 0x435F72;
+    format.color = Skin::DRAGON_INK_COLOR;
     return format;
 }
 

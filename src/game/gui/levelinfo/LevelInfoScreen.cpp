@@ -1,0 +1,35 @@
+#include "game/gui/levelinfo/LevelInfoScreen.h"
+
+#include "game/core/Blob.h"
+#include "game/gui/ScreenLayout.h"
+#include "game/gui/global/CloseClickHandler.h"
+#include "game/gui/levelinfo/LevelInfoAvatarBonus.h"
+#include "game/gui/levelinfo/LevelInfoAvatarSelect.h"
+#include "game/gui/levelinfo/LevelInfoNavigation.h"
+#include "game/gui/levelinfo/LevelInfoStarScores.h"
+
+namespace game {
+
+void LevelInfoScreen::onChangeTo() {
+    addTop();
+    _starprogress = create<LevelInfoStarScores>().setup(blob().selectedLevel());
+    _nav = create<LevelInfoNavigation>();
+    // The bonus line must be listening when the carousel announces its first choice.
+    _nextStars = create<LevelInfoAvatarBonus>();
+    _avatars = create<LevelInfoAvatarSelect>();
+    addFoot(&CloseClickHandler::closeLevelInfo);
+
+    for (lkWidget* widget : WidgetList{_starbanner, _starprogress, _avatars, _nextStars}) widget->layoutScaleWeight = 1;
+    if (isDragonSkin()) _nav->layoutScaleWeight = 1;
+}
+
+void LevelInfoScreen::onRefreshLayout() {
+    // The ranking asks for a layout while it is being made.
+    if (!_bottom) return;
+    scaleToWidth();
+    const double pad = minimumPad(frame());
+    if (isCakeSkin()) return layoutColumn({_starprogress, _avatars, _nextStars}, pad);
+    layoutSheet({_starbanner, _starprogress, _avatars, _nextStars}, pad, pad);
+}
+
+} // namespace game

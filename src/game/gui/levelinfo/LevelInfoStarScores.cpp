@@ -1,0 +1,50 @@
+#include "game/gui/levelinfo/LevelInfoStarScores.h"
+
+#include "game/User.h"
+#include "game/core/Skin.h"
+#include "game/gui/levelinfo/LevelInfoStarScoresBar.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
+#include "lumenkit/utils/lkNumbers.h"
+
+namespace game {
+namespace {
+
+constexpr double gap = 4;
+
+lkGpuTextFormat lineFormat(const lkGpuTextFormat& cake, int cakeSize, int dragonSize) {
+    lkGpuTextFormat format = isCakeSkin() ? cake : Skin::DRAGON_PLAYTIME;
+    format.fontSize = isCakeSkin() ? cakeSize : dragonSize;
+    if (isDragonSkin()) format.color = Skin::DRAGON_INK_COLOR;
+    return format;
+}
+
+} // namespace
+
+LevelInfoStarScores& LevelInfoStarScores::setup(std::string_view levelID) {
+    LevelInfoStarScoresBar& bar = create<LevelInfoStarScoresBar>();
+    bar.setup(levelID);
+    frame().setWidth(bar.frame().width());
+
+    const int best = std::max(0, host::truncated(user().getLevelHighScore(levelID)));
+    const double barTop = gap + addLine("High Score: " + lkNumbers::formatInt(best), 0, 58,
+                                        lineFormat(Skin::HIGH_SCORE_TEXT_FORMAT, 72, 48));
+    bar.setTransformY(barTop);
+
+    const std::vector<int> goals = user().getLevelStarGoals(levelID);
+    const std::size_t stars = user().getLevelStars(levelID);
+    double bottom = bottomOf(bar);
+    if (stars < goals.size()) {
+        bottom = addLine("Next Star: " + lkNumbers::formatInt(goals[stars]), bottom + gap, 36,
+                         lineFormat(Skin::NEXT_STAR_TEXT_FORMAT, 32, 28));
+    }
+    frame().setHeight(bottom);
+    return *this;
+}
+
+double LevelInfoStarScores::addLine(std::string_view text, double top, double height, const lkGpuTextFormat& format) {
+    lkGpuTextNode& line = addText(*this, {400, height}, text, format);
+    centerAcross(line, frame(), top);
+    return bottomOf(line);
+}
+
+} // namespace game

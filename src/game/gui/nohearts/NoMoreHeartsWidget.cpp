@@ -1,0 +1,148 @@
+#include "game/gui/nohearts/NoMoreHeartsWidget.h"
+
+#include "game/core/Blob.h"
+#include "game/core/Skin.h"
+#include "game/gui/global/CloseClickHandler.h"
+#include "game/gui/map/lives/HeartCountdown.h"
+#include "game/scripts/PositionPopup.h"
+#include "lumenkit/core/lkSwipeAction.h"
+#include "lumenkit/plugins/facebook/FacebookConnect.h"
+#include "lumenkit/plugins/facebook/Messages.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
+#include "lumenkit/render/lkScene.h"
+#include "lumenkit/render/nodes/lkShapeNode.h"
+
+namespace game {
+
+void NoMoreHeartsWidget::declare(Type<NoMoreHeartsWidget>& type) {
+    type.listen(msg::facebookSendRequestAskSuccess, &NoMoreHeartsWidget::facebookSendRequestAskSuccess);
+    type.action("notificationClicked", &NoMoreHeartsWidget::notificationClicked);
+    type.action("notificationsSwipedOn", &NoMoreHeartsWidget::notificationsSwipedOn);
+    type.action("notificationsSwipedOff", &NoMoreHeartsWidget::notificationsSwipedOff);
+    type.state("heartRefresh").onUpdate(&NoMoreHeartsWidget::heartRefresh_onUpdate);
+}
+
+void NoMoreHeartsWidget::onCreate() {
+    isCakeSkin() ? buildCakePanel() : buildDragonPanel();
+    _notificationInput->setPosition(_switch->position());
+    start("heartRefresh");
+    heartRefresh_onUpdate();
+    checkNotifications();
+}
+
+void NoMoreHeartsWidget::onRefreshLayout() { run<PositionPopup>(*this); }
+
+void NoMoreHeartsWidget::buildCakePanel() {
+    constexpr double margin = 12;
+    constexpr double row = 470;
+    const lkGpuTextFormat& format = Skin::NOLIVES_COUNTDOWN_TEXT_FORMAT;
+    frame().setSize(586, 804);
+    centerAcross(addPicture(*this, "txtGetMoreLives"), frame(), 40);
+
+    lkGpuSpriteNode& timerBox = addPicture(*this, "nextLife_box");
+    timerBox.setPosition(margin, row);
+    centerAt(addPicture(*this, "heartPiece_100"), margin + 0.22 * timerBox.width(), row + timerBox.height() / 2);
+    _timer = addText(*this, {timerBox.width() / 2, timerBox.height()}, "", format);
+    _timer->setPosition(margin + 0.4 * timerBox.width(), row);
+
+    lkGpuSpriteNode& switchBox = addPicture(*this, "notificationsBox_box");
+    switchBox.setPosition(frame().width() - margin - switchBox.width(), row);
+    addSwitch();
+    _switch->setPosition(switchBox.position());
+    lkGpuTextNode& caption = addText(*this, {0.8 * switchBox.width(), switchBox.height() / 2}, "NOTIFICATIONS", format);
+    centerAt(caption, Piece(switchBox).bounds().center().x, row + caption.height() / 2);
+    addSwitchSwipe("notificationsSwipedOn", lkSwipeAction::SWIPE_LEFT);
+    addSwitchSwipe("notificationsSwipedOff", lkSwipeAction::SWIPE_RIGHT);
+
+    addButtons({"btnPinkLarge_up", "btnPinkLarge_down"}, "btnPinkLarge_txtAskFriends", 660, {frame().width(), 0});
+    playEffect("popupAppear");
+}
+
+void NoMoreHeartsWidget::buildDragonPanel() {
+    lkGpuSpriteNode& logo = addPicture(*this, "txtGetMoreLives");
+    lkGpuSpriteNode& sheet = addPicture(*this, "popup_bkg").flipVertical();
+    sheet.setY(logo.height() + 5);
+    frame().setSize(sheet.width(), bottomOf(sheet));
+    centerAcross(logo, frame(), 0);
+
+    const double left = 0.29 * sheet.width();
+    const double right = 0.72 * sheet.width();
+    const double captions = sheet.y() + 150;
+    const double row = captions + 80;
+    centerAt(addText(*this, {240, 60}, "Next life in:", Skin::DRAGON_POPUP_TITLE).withSize(40), left, captions);
+    lkGpuSpriteNode& heart = addPicture(*this, "heartPiece_100");
+    centerAt(heart, left - heart.width() - 8, row);
+    _timer = addText(*this, {2.25 * heart.width(), heart.height()}, "", Skin::DRAGON_PLAYTIME).withSize(40);
+    _timer->setColor(Skin::DRAGON_INK_COLOR);
+    _timer->setPosition(rightOf(heart) + 4, heart.y());
+
+    addSwitch();
+    centerAt(_switch, right, row);
+    centerAt(addText(*this, {240, 60}, "Notifications", Skin::DRAGON_POPUP_TITLE).withSize(40), right, captions);
+
+    addButtons({"btnBrown_up", "btnBrown_down"}, "btnBrown_txtAskFriends", sheet.y() + 380,
+               {frame().width(), sheet.y()});
+}
+
+void NoMoreHeartsWidget::addSwitch() {
+    _switch = create<lkGpuAnimatedSpriteNode>();
+    _switch->withAnimation("notificationsBox_on", "on").withAnimation("notificationsBox_off", "off");
+    _switch->gotoAndStop("on").attach();
+    _notificationInput = addHitArea(*this, _switch->size());
+    _notificationClicked->setup(_notificationInput);
+}
+
+void NoMoreHeartsWidget::addSwitchSwipe(std::string_view action, std::string_view direction) {
+    lkSwipeAction& swipe = create<lkSwipeAction>();
+    swipe.setup(_notificationInput, direction)->setupCallback(action);
+    swipe.minSwipeDist = 0.05 * lk::scene().dpi();
+}
+
+void NoMoreHeartsWidget::addButtons(ButtonArt askArt, std::string_view askLabel, double askTop, Point closeCorner) {
+    PopupButton ask = PopupButton(*this, "askClick", askArt).withFeedback();
+    ask.addPicture(askLabel);
+    ask.action().pushScript(&NoHeartsClickHandler::askAFriend);
+    centerAcross(ask, frame(), askTop);
+
+    PopupButton close = PopupButton::makeScreenClose(*this);
+    close.action().pushScript(&CloseClickHandler::closeNoMoreHearts);
+    close.setPosition(closeCorner.x - widthOf(close), closeCorner.y);
+    shout(msg::setBackAction, &close.action());
+}
+
+void NoMoreHeartsWidget::notificationClicked() { setNotifications(!blob().notifications()); }
+
+void NoMoreHeartsWidget::setNotifications(bool on) {
+    if (on == blob().notifications()) return;
+    blob().setNotifications(on);
+    checkNotifications();
+    playEffect("notificationToggle");
+}
+
+void NoMoreHeartsWidget::checkNotifications() {
+    _switch->gotoAndStop(blob().notifications() ? "on" : "off");
+    if (blob().notifications()) return;
+    reportEvent("disable_notification",
+                {{"selected_level", blob().selectedLevel()}, {"next_level", blob().nextLevel()}});
+}
+
+void NoMoreHeartsWidget::heartRefresh_onUpdate() {
+    const std::optional<std::string> countdown = nextHeartCountdown();
+    if (!countdown) return _timer->setText("HEARTS FULL!");
+    _timer->setText(isCakeSkin() ? "NEXT LIFE IN\n" + *countdown : *countdown);
+}
+
+void NoMoreHeartsWidget::facebookSendRequestAskSuccess(const Record& result) {
+    reportEvent("heart_ask", {{"to", result.get("to")}});
+}
+
+void NoHeartsClickHandler::askAFriend() {
+    FacebookConnect* connector = facebook();
+    if (!connector) return;
+    if (!connector->isAuthenticated()) return connector->userRequestLoginFacebook();
+    connector->sendRequest().ask(globals().FACEBOOK_HEART_ID());
+}
+
+} // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/gui/PopupButton.h"
+
+namespace game {
+
+/// The time to the next heart, the switch for the "hearts are full" notification, and a way to ask friends.
+class NoMoreHeartsWidget final : public lkWidget {
+public:
+    static void declare(Type<NoMoreHeartsWidget>& type);
+
+private:
+    void onCreate() override;
+    void onRefreshLayout() override;
+
+    void buildCakePanel();
+    void buildDragonPanel();
+    void addSwitch();
+    void addButtons(ButtonArt askArt, std::string_view askLabel, double askTop, Point closeCorner);
+    void addSwitchSwipe(std::string_view action, std::string_view direction);
+
+    void notificationClicked();
+    void notificationsSwipedOn() { setNotifications(true); }
+    void notificationsSwipedOff() { setNotifications(false); }
+    void setNotifications(bool on);
+    void checkNotifications();
+
+    void heartRefresh_onUpdate();
+    void facebookSendRequestAskSuccess(const Record& result);
+
+    Auto<lkClickAction> _notificationClicked{"notificationClicked"};
+    Link<lkGpuAnimatedSpriteNode> _switch;
+    Link<lkSceneNode> _notificationInput;
+    Link<lkGpuTextNode> _timer;
+};
+
+class NoHeartsClickHandler final : public IScript {
+public:
+    /// A player who is signed out signs in first, and then taps again.
+    void askAFriend();
+};
+
+} // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/gui/Layout.h"
+
+namespace game {
+
+/// The avatar in a gold frame, cheering or sulking.
+class ResultsAvatarPortrait final : public lkWidget {
+    void onCreate() override;
+};
+
+} // namespace game
