@@ -1,0 +1,125 @@
+#include "game/core/GameLogic.h"
+#include "game/gui/game/Board.h"
+#include "game/gui/game/GridTile.h"
+#include "game/gui/game/scripts/CalculateGoalCompletion.h"
+#include "game/gui/game/scripts/CheckForMatches.h"
+#include "game/gui/game/scripts/CheckMatchForPatterns.h"
+#include "game/gui/game/scripts/DropTiles.h"
+#include "game/gui/game/scripts/ShowMatchBreak.h"
+
+namespace game {
+
+namespace {
+
+constexpr int cleaningPassesPerFrame = 10;
+
+} // namespace
+
+void GameLogic::declareCascade(Type<GameLogic>& type) {
+    type.relay(msg::matchExecutionComplete);
+    type.state("searching").onStart(&GameLogic::searching_onStart);
+    type.state("clearingMatches").onStart(&GameLogic::clearingMatches_onStart);
+    type.state("clearingPointsFast").onStart(&GameLogic::clearingPointsFast_onStart);
+    type.state("finishCleaning").onStart(&GameLogic::finishCleaning_onStart);
+    type.state("clearingPoints").onStart(&GameLogic::clearingPoints_onStart);
+    type.state("waitingForDisplay")
+        .on(explosionsFinished, &GameLogic::waitingForDisplay_explosionsFinished)
+        .on(msg::matchExecutionComplete, &GameLogic::waitingForDisplay_matchExecutionComplete)
+        .onStop(&GameLogic::waitingForDisplay_onStop);
+    type.state("dropping").onStart(&GameLogic::dropping_onStart);
+}
+
+void GameLogic::searching_onStart() {
+    const std::vector<MatchInfo> matches = run<CheckForMatches>(tileCodes(), gameState());
+    _matchesQueue.assign(matches.begin(), matches.end());
+
+    if (_cleaningBoard) return continueCleaning();
+    if (!matches.empty()) return startAfterFrame("clearingMatches");
+    if (gameState().feverTime) return endBonusMove();
+    startAfterFrame("endTurn");
+}
+
+void GameLogic::continueCleaning() {
+    if (_matchesQueue.empty()) return start("finishCleaning");
+    if (++_cleanAttemptsThisFrame <= cleaningPassesPerFrame) return start("clearingMatches");
+    _cleanAttemptsThisFrame = 0;
+    startAfterFrame("clearingMatches");
+}
+
+void GameLogic::clearingMatches_onStart() {
+    if (_matchesQueue.empty()) return _cleaningBoard ? start("dropping") : startAfterFrame("dropping");
+    _currentMatchInfo = std::move(_matchesQueue.front());
+    _matchesQueue.pop_front();
+    start(_cleaningBoard ? "clearingPointsFast" : "clearingPoints");
+}
+
+void GameLogic::clearingPointsFast_onStart() {
+    for (const Cell cell : _currentMatchInfo.match) tileAt(cell).setTileType(Globals::TILE_BROKEN);
+    start("clearingMatches");
+}
+
+void GameLogic::finishCleaning_onStart() {
+    _cleaningBoard = false;
+    start("idle");
+}
+
+void GameLogic::clearingPoints_onStart() {
+    GameState& state = gameState();
+    MatchInfo& match = _currentMatchInfo;
+    playEffect(fmt::format("matchesBreak{}", lk::irand(1, 3)));
+    _turn.totalBreaks += match.size();
+    state.currentScore += match.scoreValue;
+    shout(msg::updateScore);
+    if (state.isFavored(match.tileType)) shout(msg::doAvatarBonusEffect, match.tileType);
+
+    const double explosionSpeed = state.feverTime ? 0.1 : 0.3;
+    run<ShowMatchBreak>(match, explosionSpeed);
+    delayS(explosionSpeed + 0.05, [this] { relay(explosionsFinished); });
+
+    getMoreMatchInfo(match);
+    if (!match.hasDamage) return startAfter(explosionSpeed + 0.1, "clearingMatches");
+    clearOutCompletedObjectives();
+    waitForDisplay("clearingMatches");
+    shout(msg::executeMatchOnGoals);
+}
+
+void GameLogic::getMoreMatchInfo(MatchInfo& match) {
+    run<CheckMatchForPatterns>(match, gameState());
+    _turn.totalGoalDamage += run<CalculateGoalCompletion>(match, gameState());
+}
+
+void GameLogic::clearOutCompletedObjectives() {
+    const auto removed = std::erase_if(gameState().objectives, [](const auto& goal) { return goal->completed; });
+    _turn.goalsCompleted += static_cast<int>(removed);
+}
+
+void GameLogic::waitForDisplay(const char* thenState) {
+    queue(thenState);
+    start("waitingForDisplay");
+}
+
+void GameLogic::waitingForDisplay_explosionsFinished() {
+    _explosionsFinished = true;
+    if (_executionsFinished) next();
+}
+
+void GameLogic::waitingForDisplay_matchExecutionComplete() {
+    _executionsFinished = true;
+    if (_explosionsFinished) next();
+}
+
+void GameLogic::waitingForDisplay_onStop() { _explosionsFinished = _executionsFinished = false; }
+
+void GameLogic::dropping_onStart() {
+    if (_cleaningBoard) {
+        run<DropTiles>(false);
+        return start("searching");
+    }
+    checkBoardCleared();
+    playEffect("tilesDrop");
+    const double seconds = run<DropTiles>(true, gameState().feverTime);
+    if (globals().BONUS_TEST) return start("searching");
+    startAfter(seconds, "searching");
+}
+
+} // namespace game

@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "game/User.h"
+#include "game/core/Data.h"
+#include "game/core/GameLogic.h"
+#include "game/gui/game/Board.h"
+#include "game/gui/game/fx/FXPool.h"
+#include "game/gui/game/fx/FXTextBigEffect.h"
+
+namespace game {
+
+namespace {
+
+/// A turn that breaks this many tiles earns a big word.
+constexpr int bigTurn = 10;
+
+struct Achievement {
+    int rows;
+    int cols;
+    std::string_view id;
+};
+
+constexpr Achievement clearedBoards[] = {
+    {3, 3, Globals::ACHIEVEMENT_BOARD_CLEARED_3X3}, {4, 4, Globals::ACHIEVEMENT_BOARD_CLEARED_4X4},
+    {5, 5, Globals::ACHIEVEMENT_BOARD_CLEARED_5X5}, {5, 6, Globals::ACHIEVEMENT_BOARD_CLEARED_5X6},
+    {6, 6, Globals::ACHIEVEMENT_BOARD_CLEARED_6X6}, {7, 6, Globals::ACHIEVEMENT_BOARD_CLEARED_7X6},
+};
+
+void showBigText(std::string_view kind, int count = 0) {
+    lkScreen& screen = *lk::flow().currentScreen();
+    auto& text = fx().getEffect<FXTextBigEffect>();
+    text.play(kind, count);
+    text.attach(screen.gpuTransform(), screen.transform());
+    text.setTransformPosition(screen.frame().center().x, screen.frame().center().y);
+}
+
+bool isWholeBoardCleared() {
+    return std::ranges::all_of(tileCodes().values(),
+                               [](int code) { return code == Globals::TILE_BROKEN || code == Globals::TILE_EMPTY; });
+}
+
+} // namespace
+
+void GameLogic::declareTurnEnd(Type<GameLogic>& type) { type.state("endTurn").onStart(&GameLogic::endTurn_onStart); }
+
+void GameLogic::checkBoardCleared() {
+    if (!_turn.clearedBoard) {
+        if (!isWholeBoardCleared()) return;
+        _turn.clearedBoard = true;
+        showBigText("perfect");
+    }
+    for (const auto& [rows, cols, id] : clearedBoards) {
+        if (rows == gameState().rows && cols == gameState().cols) shout(msg::reportAchievement, id, 100);
+    }
+}
+
+void GameLogic::endTurn_onStart() {
+    user().endTurn();
+    if (_turn.totalBreaks >= bigTurn && !_turn.clearedBoard) showBigText("score", _turn.totalBreaks);
+    reportTurn();
+    _turn = {};
+    gameState().activePowerupID.clear();
+    shout(msg::turnEnded);
+
+    if (gameState().won == 1) return start(globals().BONUS_TEST ? "feverTime" : "startVictory");
+    // Input is allowed again already, so a powerup may be armed before the frame is over.
+    delayF(1, [this] {
+        if (isStarted("endTurn")) start("idle");
+    });
+}
+
+Record GameLogic::turnReport() {
+    const GameState& state = gameState();
+    return {
+        {"selected_level", state.id},
+        {"level_version", data().level(state.id).attribute("version")},
+        {"num_colors", state.tileTypes.size()},
+        {"grid_width", state.cols},
+        {"grid_height", state.rows},
+        {"total_breaks", _turn.totalBreaks},
+        {"goal_amount_progress", _turn.totalGoalDamage},
+        {"goals_completed", _turn.goalsCompleted},
+        {"total_goal_amount_remaining", state.totalAmountRemaining()},
+    };
+}
+
+void GameLogic::reportTurn() {
+    const GameState& state = gameState();
+    Record report = turnReport();
+    if (_turn.swapCount > 0) {
+        report["tile_swaps"] = _turn.swapCount;
+        reportEvent("move_taken", std::move(report));
+    } else if (!state.feverTime) {
+        report["powerup_id"] = state.activePowerupID;
+        report["moves_remaining"] = state.turnsRemaining;
+        report["goals_remaining"] = state.objectives.size();
+        reportEvent("used_powerup", std::move(report));
+    }
+}
+
+} // namespace game

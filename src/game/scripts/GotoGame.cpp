@@ -1,0 +1,25 @@
+#include "game/scripts/GotoGame.h"
+
+#include "game/User.h"
+#include "game/core/GameLogic.h"
+#include "game/gui/game/GameScreen.h"
+#include "game/scripts/SetupNewGameState.h"
+
+namespace game {
+
+bool GotoGame::onRun() {
+    // A trial build, so that a bad level is refused before anything has changed.
+    try {
+        run<SetupNewGameState>();
+    } catch (const LevelError& error) {
+        showProblem(error.what());
+        return false;
+    }
+
+    if (GameLogic* last = user().currentGameLogic()) last->release();
+    user().gameLogic();
+    user().changeScreen<GameScreen>(lk::flow().isShowing<GameScreen>());
+    return true;
+}
+
+} // namespace game
