@@ -40,8 +40,13 @@ void GameFixture::startOnMap() {
 void GameFixture::removeAppFile(const fs::path& name) {
     if (options.launch.appDir.empty()) {
         options.launch.appDir = _folder.path() / "app";
-        fs::copy(fs::canonical(HOARD_APP_DIR), options.launch.appDir,
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        const fs::path shipped = fs::canonical(HOARD_APP_DIR);
+        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+            if (entry.is_directory()) continue;
+            const fs::path link = options.launch.appDir / entry.path().lexically_relative(shipped);
+            fs::create_directories(link.parent_path());
+            fs::create_symlink(entry, link);
+        }
     }
     fs::remove(options.launch.appDir / name);
 }

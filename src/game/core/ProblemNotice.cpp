@@ -80,7 +80,7 @@ void ProblemNotice::draw() {
     if (_messages.size() > mostShown) {
         y = addParagraph(*panel, y, fmt::format("... and {} more.", _messages.size() - mostShown), body);
     }
-    const std::string_view advice = _fatal ? "Reinstalling should fix this. Your progress is safe." : "Tap to continue";
+    const std::string_view advice = _fatal ? "Your progress is safe." : "Tap to continue";
     y = addParagraph(*panel, y, advice, style(20, Skin::BROWN_LIGHT_TEXT_COLOR, true));
 
     const double panelHeight = y + padding * 0.4;

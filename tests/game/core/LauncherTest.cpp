@@ -1,0 +1,180 @@
+#include <httplib.h>
+
+#include "game/core/Blob.h"
+#include "game/core/Data.h"
+#include "host/display/Container.h"
+#include "lumenkit/core/lkPlatform.h"
+#include "lumenkit/plugins/console/lkCommandManager.h"
+#include "lumenkit/render/lkScene.h"
+#include "support/GameFixture.h"
+#include "support/Listening.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StartUp : public support::GameFixture {
+protected:
+    void launchToTitle() {
+        launch();
+        awaitText("Tap anywhere to skip");
+    }
+    void tapNotice() { game().tap({320, 500}); }
+};
+
+class StartUpInSkin : public support::SkinFixture {};
+INSTANTIATE_TEST_SUITE_P(Skins, StartUpInSkin, support::bothSkins);
+
+TEST_P(StartUpInSkin, LoadsEverythingAndTakesTheSplashAway) {
+    launch();
+    const auto& splash = static_cast<host::Container&>(*game::lk::scene().getLayer("PRELAUNCH_LAYER")->content());
+    awaitScreen("MainScreen");
+    EXPECT_EQ(splash.children().size(), 1U);
+    awaitText("Tap anywhere to skip");
+    EXPECT_EQ(splash.children().size(), 0U);
+
+    const std::vector<std::string>& levels = game::data().levelIDs();
+    ASSERT_EQ(levels.size(), 96U);
+    for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i], std::to_string(i + 1));
+    EXPECT_EQ(game::data().mapIDs().back(), "comingsoon");
+    EXPECT_FALSE(game::data().map("comingsoon"));
+    EXPECT_EQ(game::copy("rate_title"), game::isCakeSkin() ? "Rate Sugarloft" : "Rate Ember Hoard");
+    EXPECT_EQ(game::copy("no_such_text"), "");
+}
+
+TEST_F(StartUp, AStartLevelOpensOnItsOwnMap) {
+    startLevel("20");
+    EXPECT_EQ(play().level, "20");
+    EXPECT_EQ(game::blob().selectedMap(), "3");
+}
+
+TEST_F(StartUp, AnUnknownStartLevelIsExplainedAndLeavesAWorkingTitleScreen) {
+    options.launch.parameters["level"] = "500";
+    launch();
+    awaitText("Unable to find fastStart level: \"500\"");
+    EXPECT_THAT(game().takeErrors(), ElementsAre(HasSubstr("\"500\" in any map")));
+    EXPECT_EQ(game::blob().selectedLevel(), "1");
+
+    tapNotice();
+    tap("mainPlayClicked");
+    awaitScreen("MapScreen");
+    EXPECT_EQ(drive::hearts(), 5);
+}
+
+TEST_F(StartUp, ALevelAbandonedByClosingTheAppCostsNoHeart) {
+    launchToTitle();
+    game::blob().setLifeOnTheLine(true);
+    launchToTitle();
+    EXPECT_FALSE(game::blob().isLifeOnTheLine());
+    EXPECT_EQ(drive::hearts(), 5);
+}
+
+TEST_F(StartUp, ADeviceThatIsNotSupportedStopsAtTheTitleScreen) {
+    launch();
+    game::lk::platform().setPerformance(game::lkPlatform::NOT_SUPPORTED);
+    awaitText("Device Not Supported");
+    game().seconds(3);
+    EXPECT_FALSE(showsText("Tap anywhere to skip"));
+}
+
+struct BadFile {
+    const char* path;
+    /// Null for a missing file.
+    const char* content;
+    const char* notice;
+};
+
+class BadStartUpFile : public StartUp, public testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadStartUpFile, IsNamedInANoticeThatStays) {
+    const auto [path, content, notice] = GetParam();
+    content ? replaceAppFile(path, content) : removeAppFile(path);
+    launch();
+    awaitText(notice);
+    tapNotice();
+    game().seconds(2);
+    EXPECT_TRUE(showsText(notice));
+    EXPECT_FALSE(showsText("Tap anywhere to skip"));
+    EXPECT_THAT(game().takeErrors(), Contains(HasSubstr(notice)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadStartUpFile,
+    testing::Values(BadFile{"gamedata/maps.xml", nullptr, "maps.xml cannot be used: No such file"},
+                    BadFile{"gamedata/maps.xml", "<maps/>", "maps.xml cannot be used: none of its maps has a level"},
+                    BadFile{"gamedata/tiles.xml", "<tiles>\n<tile", "tiles.xml cannot be used: "},
+                    BadFile{"en/vocab_dragon.xml", "<html/>", "vocab_dragon.xml cannot be used: its root element"},
+                    BadFile{"textures/pipeline.xml", "", "pipeline.xml cannot be used: "},
+                    BadFile{"textures/library-dragon.xml", nullptr, "library-dragon.xml cannot be used: "}));
+
+TEST_F(StartUp, BadMapsAreNamedAndDoNotStopTheOthers) {
+    replaceAppFile("gamedata/maps.xml", R"(<maps><map id="1"/><map id="2"/><map id="s/../../tiles"/></maps>)");
+    replaceAppFile("gamedata/maps/map2.xml", "<map><level");
+    launchToTitle();
+    EXPECT_TRUE(showsText("maps/map2.xml cannot be used"));
+    EXPECT_TRUE(showsText("the map id \"s/../../tiles\""));
+    EXPECT_THAT(game::data().mapIDs(), ElementsAre("1", "2"));
+    EXPECT_EQ(game::data().levelIDs().size(), 8U);
+    game().takeErrors();
+
+    tapNotice();
+    tap("mainPlayClicked");
+    awaitScreen("MapScreen");
+}
+
+TEST_F(StartUp, RefreshRebuildsTheLevelsFromTheFilesAsTheyAreNow) {
+    replaceAppFile("gamedata/maps.xml", R"(<maps><map id="1"/></maps>)");
+    launchToTitle();
+    replaceAppFile("gamedata/maps/map1.xml", R"(<map><level id="10"/><level id="9"><tile_types>0,1</tile_types>
+        <objectives><objective tile_type="1"/><objective tile_type="4"/></objectives></level></map>)");
+    game::lkCommandManager::performCommand("refresh");
+    game().frames(5);
+    EXPECT_THAT(game::data().levelIDs(), ElementsAre("9", "10"));
+    EXPECT_FALSE(game::data().level("1"));
+    EXPECT_THAT(game().takeErrors(), ElementsAre(HasSubstr("Goal color unavailable in Level: 9 , color: 4")));
+}
+
+class Designer : public StartUp {
+protected:
+    Designer() {
+        const std::map<std::string, std::string> files{
+            {"list", R"(<d><designer id="ann"><uid>7</uid><path tag="wip">new</path></designer></d>)"},
+            {"host/u/7/new/maps.xml", R"(<maps><map id="1"/></maps>)"},
+            {"host/u/7/new/grid_layouts.xml", "<layouts/>"},
+            {"host/u/7/new/maps/map1.xml", R"(<map><level id="1"/></map>)"}};
+        server.Get("/fetch", [files](const httplib::Request& request, httplib::Response& response) {
+            const auto file = files.find(request.get_param_value("url"));
+            if (file != files.end()) return response.set_content(file->second, "text/xml");
+            response.status = 404;
+        });
+        listening.emplace(server);
+        options.launch.settings["redirectPrefix"] = "http://" + listening->place + "/fetch?url=";
+        options.launch.settings["designerFolderTemplate"] = "host/u/{0}/{1}/";
+        options.launch.parameters["tag"] = "wip";
+    }
+    void launchAs(const char* designer, const char* list) {
+        options.launch.parameters["user"] = designer;
+        options.launch.settings["designerListUrl"] = list;
+        launchToTitle();
+    }
+
+    httplib::Server server;
+    std::optional<support::Listening> listening;
+};
+
+TEST_F(Designer, GetsTheLevelsOfTheirOwnFolder) {
+    launchAs("ann", "list");
+    EXPECT_THAT(game::data().levelIDs(), ElementsAre("1"));
+}
+
+TEST_F(Designer, WhoCannotBeLookedUpGetsTheShippedLevels) {
+    for (const auto& [designer, list] : {std::pair{"bob", "list"}, {"ann", "gone"}, {"ann", ""}}) {
+        launchAs(designer, list);
+        EXPECT_EQ(game::data().levelIDs().size(), 96U) << designer << " in " << list;
+        EXPECT_THAT(game().takeErrors(), ElementsAre(testing::_, HasSubstr("Using default.")));
+    }
+}
+
+} // namespace
