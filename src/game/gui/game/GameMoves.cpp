@@ -18,7 +18,7 @@ void GameMoves::onCreate() {
     if (isCakeSkin()) {
         frame().setSize(166, 66);
         _back->usingTextureFromLibrary("movesTabSolid").attach(_t);
-        _moves->setup(164, 60, "", Skin::MOVES_TEXT_FORMAT).withSize(56).attach(_t);
+        _moves->setup(156, 60, "", Skin::MOVES_TEXT_FORMAT).withSize(56).attach(_t);
         _hiddenY = 72;
     } else {
         frame().setSize(_back->usingTextureFromLibrary("movesTab").attach(_t).size());
