@@ -7,19 +7,17 @@
 
 namespace game {
 
-bool GotoGame::onRun() {
+void GotoGame::onRun() {
     // A trial build, so that a bad level is refused before anything has changed.
     try {
         run<SetupNewGameState>();
     } catch (const LevelError& error) {
-        showProblem(error.what());
-        return false;
+        return showProblem(error.what());
     }
 
     if (GameLogic* last = user().currentGameLogic()) last->release();
     user().gameLogic();
     user().changeScreen<GameScreen>(lk::flow().isShowing<GameScreen>());
-    return true;
 }
 
 } // namespace game

@@ -8,8 +8,8 @@ namespace game {
 /// Starts the selected level.
 class GotoGame final : public IScript {
 public:
-    /// False when the level cannot be played: the player is told why, and nothing else changes.
-    bool onRun();
+    /// When the level cannot be played the player is told why, and nothing else changes.
+    void onRun();
 };
 
 } // namespace game

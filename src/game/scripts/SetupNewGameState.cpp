@@ -6,12 +6,12 @@
 
 #include "game/core/Blob.h"
 #include "game/core/Data.h"
+#include "game/gui/game/TileColors.h"
 
 namespace game {
 
 namespace {
 
-constexpr int colorCount = 6;
 constexpr int longestSide = 20;
 /// On more cells than this, two colours refill into new matches practically for ever.
 constexpr int mostCellsForTwoColors = 49;
@@ -75,7 +75,7 @@ void setupBoard(GameState& state, const Xml& level) {
 
     state.tileTypes = readNumbers<int>(level.child("tile_types"), "its tile_types");
     for (const int color : state.tileTypes) {
-        if (color < 0 || color >= colorCount) throw LevelError(fmt::format("its colour {} is unknown", color));
+        if (color < 0 || color >= tileColorCount) throw LevelError(fmt::format("its colour {} is unknown", color));
     }
     const std::set colors(state.tileTypes.begin(), state.tileTypes.end());
     if (colors.size() < 2) throw LevelError("it has fewer than two colours");
@@ -103,7 +103,7 @@ LevelObjective setupObjective(const Xml& element, const GameState& state) {
     if (!type) throw LevelError(fmt::format("its goal type \"{}\" is unknown", goal.type));
 
     goal.tileType = element.integer("tile_type");
-    if (goal.tileType < 0 || goal.tileType >= colorCount) {
+    if (goal.tileType < 0 || goal.tileType >= tileColorCount) {
         throw LevelError(fmt::format("its goal colour {} is unknown", goal.tileType));
     }
     goal.amount = std::max(0, element.integer("amount"));

@@ -3,6 +3,7 @@
 #include "game/gui/game/powerups/PowerupBreakAll.h"
 #include "game/gui/game/powerups/PowerupBreakCross.h"
 #include "game/gui/game/powerups/PowerupBreakLine.h"
+#include "game/gui/game/powerups/PowerupBreakPlus.h"
 #include "game/gui/game/powerups/PowerupClearGoal.h"
 
 namespace game {
@@ -15,6 +16,7 @@ void AssetsPowerups::link() {
     lk::linkClass<PowerupBreakColumn>(package);
     lk::linkClass<PowerupBreakCross>(package);
     lk::linkClass<PowerupBreakAll>(package);
+    lk::linkClass<PowerupBreakPlus>(package);
     lk::linkClass<PowerupClearGoal>(package);
 }
 

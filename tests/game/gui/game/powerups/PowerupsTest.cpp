@@ -1,0 +1,137 @@
+#include "game/User.h"
+#include "game/core/Blob.h"
+#include "game/gui/game/Board.h"
+#include "game/models/GameState.h"
+#include "support/StagedLevel.h"
+
+namespace game {
+namespace {
+
+using support::BoardPicture;
+using support::codesOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+enum Button { cross, clearGoal, matchAll };
+
+class AchievementTap final : public lkObject {
+public:
+    static void declare(Type<AchievementTap>& type) { type.listen(msg::reportAchievement, &AchievementTap::note); }
+    std::set<std::string> ids;
+
+private:
+    void note(std::string_view id) { ids.emplace(id); }
+};
+
+class Powerups : public support::StagedLevel {
+protected:
+    /// Fires the first button's powerup on the tile, and answers the board before it is searched.
+    IntGrid recoloredFrom(drive::Cell cell) {
+        tapPowerup(cross);
+        tapTile(cell);
+        awaitLogic("searching");
+        return tileCodes();
+    }
+
+    const BoardPicture holed{".....", ".....", ".#0..", ".....", "....."};
+};
+
+INSTANTIATE_TEST_SUITE_P(Skins, Powerups, support::bothSkins);
+
+TEST_P(Powerups, TheCrossStopsAtAHoleAndCostsAChargeButNoMove) {
+    stage({.board = holed});
+    EXPECT_EQ(recoloredFrom({2, 2}), codesOf({"..0..", "..0..", ".#000", "..0..", "..0.."}));
+    tapTile({0, 0});
+    awaitLogic("idle");
+
+    EXPECT_EQ(play().goals.at(0).progress, 8);
+    EXPECT_EQ(play().moves, 5);
+    EXPECT_EQ(blob().consumableCount("powerup1"), 1);
+    EXPECT_EQ(events("used_powerup").at(0).get("powerup_id"), "powerup1");
+}
+
+TEST_P(Powerups, TheOtherShapesCanBeNamedInTheData) {
+    const std::pair<const char*, BoardPicture> cases[] = {
+        {"PowerupBreakRow", {".....", ".....", "0#000", ".....", "....."}},
+        {"PowerupBreakColumn", {"..0..", "..0..", ".#0..", "..0..", "..0.."}},
+        {"PowerupBreakPlus", {".....", "..0..", ".#00.", "..0..", "....."}},
+    };
+    for (const auto& [link, expected] : cases) {
+        replaceAppFile("gamedata/powerups.xml", fmt::format(R"(<powerups>
+            <powerup id="powerup1"><link>{}</link><texture>powerup_cross</texture></powerup>
+            <powerup id="powerup2"><texture>powerup_completeGoal</texture></powerup></powerups>)",
+                                                            link));
+        stage({.board = holed});
+        EXPECT_EQ(recoloredFrom({2, 2}), codesOf(expected)) << link;
+    }
+}
+
+TEST_P(Powerups, PuttingOneAwaySpendsNothing) {
+    stage({.board = holed});
+    for (const Button button : {cross, clearGoal}) {
+        tapPowerup(button);
+        EXPECT_EQ(play().logic, "powerup");
+        tapPowerup(button);
+        EXPECT_EQ(play().logic, "idle");
+    }
+    playMove({{0, 0}, {1, 0}});
+    EXPECT_EQ(play().moves, 4);
+    EXPECT_EQ(gameState().sessionStats.total_powerups_used, 0);
+    EXPECT_THAT(events("used_powerup"), IsEmpty());
+}
+
+TEST_P(Powerups, OneArmedInTheLastFrameOfATurnStaysArmed) {
+    stage({.board = holed});
+    const Point button = drive::Session::findTarget("activatePowerup").value().area.center();
+    game().drag({{0, 0}, {1, 0}});
+    game().press(button);
+    awaitLogic("endTurn");
+    game().release(button);
+    game().frames(5);
+    EXPECT_EQ(play().logic, "powerup");
+}
+
+TEST_P(Powerups, TheGoalPowerupClearsAnyGoalAndCanWinTheLevel) {
+    stage({.board = holed, .goals = goal("plus", 1) + goal("shield", 0, 4), .moves = 1});
+    tapPowerup(clearGoal);
+    game().drag({{0, 0}, {1, 0}});
+    EXPECT_EQ(tileCodes(), codesOf(holed));
+
+    tap("objectiveClicked");
+    pressBack();
+    EXPECT_FALSE(showsText("Resume"));
+    awaitLogic("idle");
+    EXPECT_THAT(play().goals, SizeIs(1));
+    EXPECT_EQ(play().moves, 1);
+
+    tapPowerup(clearGoal);
+    tap("objectiveClicked");
+    awaitScreen("ResultsScreen");
+    EXPECT_EQ(events("level_result").at(0).get("powerups_used"), 2);
+    EXPECT_THAT(events("bonus_move"), SizeIs(1));
+}
+
+TEST_P(Powerups, MatchAllClearsTheBoardOnceALevel) {
+    startLevel("2");
+    blob().setCurrentAvatar("avatar4");
+    stage({.board = {"010", "1#1", "014"}, .goals = goal("health", 0, 30) + goal("health", 1, 30)});
+    const auto& achievements = lk::create<AchievementTap>();
+    gameState().favoredColors = {};
+    tapPowerup(matchAll);
+    tapTile({0, 0});
+    awaitLogic("dropping");
+    EXPECT_EQ(tileCodes()[(Cell{1, 1})], Globals::TILE_EMPTY);
+    EXPECT_EQ(play().score, 300 + 500 + 50);
+    awaitLogic("idle");
+
+    EXPECT_EQ(play().goals.at(0).progress, 3);
+    EXPECT_EQ(play().goals.at(1).progress, 4);
+    EXPECT_THAT(achievements.ids, ElementsAre("board_cleared_3x3"));
+    tapPowerup(matchAll);
+    EXPECT_EQ(play().logic, "idle");
+    awaitText("Powerup used!");
+}
+
+} // namespace
+} // namespace game
