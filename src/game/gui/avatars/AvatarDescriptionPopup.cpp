@@ -28,8 +28,7 @@ void AvatarDescriptionPopup::onCreate() {
 void AvatarDescriptionPopup::addTexts(const std::string& avatarID) {
     const std::string title = copy(avatarID + "_purchase_desc_title");
     std::string description = copy(avatarID + "_purchase_desc_long");
-    _hasPowerup = avatarID == "avatar4";
-    if (_hasPowerup) description += "\n" + copy("avatar4_purchase_desc2");
+    if (avatarID == "avatar4") description += "\n" + copy("avatar4_purchase_desc2");
 
     const double width = frame().width();
     const Size titleBox{0.8 * width, 0.1 * width};
@@ -61,9 +60,7 @@ void AvatarDescriptionPopup::layoutSheet() {
     centerOn(_portraitBack, _avatar);
     centerOn(_portraitFrame, _avatar);
     centerAcrossAt(_title, frame(), 0.75 * frame().height());
-    // The powerup's line makes the text longer than the dragon's sheet has room for.
-    const double drop = _hasPowerup && isDragonSkin() ? 0.7 : 0.93;
-    centerAcross(_description, frame(), _title->y() + drop * _title->height());
+    centerAcross(_description, frame(), _title->y() + 0.93 * _title->height());
 }
 
 } // namespace game

@@ -16,7 +16,6 @@ class AvatarDescriptionPopup final : public Popup {
     Link<lkGpuTextNode> _title, _description;
     Link<lkGpuSpriteNode> _portraitBack, _portraitFrame;
     Link<AvatarPortrait> _avatar;
-    bool _hasPowerup = false;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/gui/global/CakeBackgrounds.h"
 
 #include "game/core/Skin.h"
+#include "lumenkit/core/lkPlatform.h"
 #include "lumenkit/core/lkTime.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuQuadNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
@@ -22,7 +23,7 @@ void CakeBackgroundScrollingWallpaper::onCreate() {
     _background = addPicture(*this, "wallpaper");
     _background->setSize(lk::scene().size());
     showDrift();
-    start("loop");
+    if (!lk::platform().lowPerformance()) start("loop");
 }
 
 void CakeBackgroundScrollingWallpaper::loop_onUpdate() {

@@ -1,6 +1,7 @@
 #include "game/gui/main/MainScreen.h"
 
 #include "game/core/Skin.h"
+#include "game/gui/ScreenLayout.h"
 #include "game/gui/global/Chrome.h"
 #include "game/gui/main/FanPageWidget.h"
 #include "game/gui/main/GooglePlusWidget.h"
@@ -10,10 +11,10 @@
 #include "game/gui/main/MainScreenNavigation.h"
 #include "host/runtime/Stage.h"
 #include "lumenkit/core/lkPlatform.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuQuadNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "lumenkit/render/lkScene.h"
-#include "lumenkit/utils/lkWidgetLayouts.h"
 
 namespace game {
 
@@ -28,13 +29,6 @@ const MenuTiming& timing() {
     static constexpr MenuTiming cake{2.7, 0.4, 3};
     static constexpr MenuTiming dragon{0.5, 0.5, 0.5};
     return isCakeSkin() ? cake : dragon;
-}
-
-lkWidget& addSpacer(lkWidget& owner, double height) {
-    lkWidget& spacer = owner.create<lkWidget>();
-    spacer.frame().setHeight(height);
-    spacer.layoutScaleWeight = 2;
-    return spacer;
 }
 
 } // namespace
@@ -72,8 +66,9 @@ void MainScreen::onRefreshLayout() {
 void MainScreen::addBackdrop() {
     if (isCakeSkin()) {
         _back = addPicture(*this, "wallpaperGradient");
-        _top = addSpacer(*this, 64);
-        _bottom = addSpacer(*this, 100);
+        _top = addSpacer(*this, {0, 64});
+        _bottom = addSpacer(*this, {0, 100});
+        _top->layoutScaleWeight = _bottom->layoutScaleWeight = 2;
     } else {
         _back = addPicture(*this, "wallpaper_middle");
         _top = create<HeaderWidget>();
@@ -86,8 +81,7 @@ void MainScreen::layoutBackdrop() {
     if (isCakeSkin()) return _back->setSize(frame().size());
     centerAcross(_top, frame(), 0);
     centerAcross(_bottom, frame(), frame().height() - heightOf(_bottom));
-    _back->setY(bottomOf(_top));
-    _back->setSize(frame().width(), _bottom->transformY() - _back->y());
+    fillBetween(_back, _top, _bottom);
 }
 
 void MainScreen::loadFeedback_onStart() {
@@ -95,7 +89,7 @@ void MainScreen::loadFeedback_onStart() {
     if (isCakeSkin()) {
         // Made this early so that the clouds have spread out by the time it shows.
         _logo = *(_cakeLogo = create<MainCakeLogo>());
-        _logo->gpuTransform().setVisible(false);
+        setShown(_logo, false);
     }
     _loading->feedback();
 }
@@ -114,6 +108,8 @@ void MainScreen::intro_onStart() {
         _introAnimation = create<CakeIntroAnimationWidget>().setup(pixels, pixels);
         _introAnimation->setTransformScale(shown / pixels);
     } else {
+        constexpr std::uint32_t caveRoof = 0x0E1626;
+        _gloom = create<lkGpuQuadNode>().setup(1, 1, caveRoof).vertexAlpha(0.2, 0.2, 1, 1).attach();
         _introAnimation = create<DragonIntroAnimationWidget>().setup(640, 960);
     }
     _introSkip = addText(*this, {400, 80}, copy("skip_intro"), LoadingWidget::textFormat()).withSize(32);
@@ -132,6 +128,8 @@ void MainScreen::layoutIntro() {
         centerIn(_introAnimation, frame());
     } else {
         centerAcross(_introAnimation, frame(), _bottom->transformY() - heightOf(_introAnimation));
+        _gloom->setY(bottomOf(_top));
+        _gloom->setSize(frame().width(), std::max(1.0, _introAnimation->transformY() + 1 - _gloom->y()));
     }
     const double gap = isCakeSkin() ? Skin::TINY_PAD() : Skin::DRAGON_TINY_PAD();
     if (_introSkip) centerAcross(_introSkip, frame(), bottomOf(_introAnimation) + gap);
@@ -144,7 +142,7 @@ void MainScreen::skipIntro() {
 
 void MainScreen::menu_onStart() {
     if (_cakeLogo) {
-        _logo->gpuTransform().setVisible(true);
+        setShown(_logo, true);
     } else {
         _logo = create<MainDragonLogo>();
     }
@@ -176,9 +174,7 @@ void MainScreen::riseIn(lkSceneNode& node) {
 
 void MainScreen::layoutMenu() {
     const double width = frame().width(), height = frame().height();
-    const WidgetList column{_top, _logo, _nav, _bottom};
-    call<lkWidgetLayouts>().fitVertically(frame(), column, isCakeSkin() ? 0 : std::floor(height / PHI / 20));
-    call<lkWidgetLayouts>().centerHorizontally(frame(), column);
+    stackDown(*this, {0, 0, width, height}, {_top, _logo, _nav, _bottom}, isCakeSkin() ? 0 : minimumPad(frame(), 20));
 
     const Size sign = _fanpage->frame().size();
     if (isCakeSkin()) {

@@ -1,7 +1,7 @@
 #include "game/gui/main/MainScreenNavigation.h"
 
+#include "game/gui/ScreenLayout.h"
 #include "game/gui/buttons/NavButtons.h"
-#include "lumenkit/utils/lkWidgetLayouts.h"
 
 namespace game {
 
@@ -9,8 +9,7 @@ void MainScreenNavigation::onCreate() {
     frame().setSize(320, 328);
     _play = create<ButtonNavPlay>();
     _play->setupCallback("mainPlayClicked");
-    _bottomPadding = create<lkWidget>();
-    _bottomPadding->frame().setHeight(2);
+    _bottomPadding = addSpacer(*this, {0, 2});
 }
 
 void MainScreenNavigation::allowPlayAfter(double seconds) {
@@ -18,9 +17,6 @@ void MainScreenNavigation::allowPlayAfter(double seconds) {
     delayS(seconds, [this] { _play->clearSpecific(); });
 }
 
-void MainScreenNavigation::onRefreshLayout() {
-    call<lkWidgetLayouts>().fitVertically(frame(), {_play, _bottomPadding});
-    call<lkWidgetLayouts>().centerHorizontally(frame(), {_play});
-}
+void MainScreenNavigation::onRefreshLayout() { stackDown(*this, frame().subRect(0), {_play, _bottomPadding}, 0); }
 
 } // namespace game

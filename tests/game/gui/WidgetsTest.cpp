@@ -1,0 +1,180 @@
+#include "game/User.h"
+#include "game/core/Blob.h"
+#include "game/gui/StarWidget.h"
+#include "game/gui/avatars/AvatarPortrait.h"
+#include "game/gui/avatars/DragonAvatarPortraitWidget.h"
+#include "game/gui/avatars/DragonAvatarWidget.h"
+#include "game/gui/buttons/NavButtons.h"
+#include "game/gui/global/StarBanner.h"
+#include "host/display/clip/TimelineClip.h"
+#include "lumenkit/lkScreen.h"
+#include "lumenkit/plugins/gpu/lkGpuScene.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
+#include "lumenkit/render/lkScene.h"
+#include "lumenkit/render/nodes/lkAnimatedSpriteNode.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+/// An empty screen to put one widget on.
+class Bench final : public lkScreen {
+public:
+    static void declare(Type<Bench>& type) { type.action("pressed", &Bench::pressed); }
+
+    int clicks = 0;
+
+private:
+    void onCreate() override { attachToLayer("mid"); }
+    void pressed() { ++clicks; }
+};
+
+class Widgets : public support::SkinFixture {
+protected:
+    void SetUp() override {
+        startOnMap();
+        user().changeScreen<Bench>();
+        game().seconds(1);
+        game().takeSounds();
+    }
+
+    static Bench& bench() { return dynamic_cast<Bench&>(*lk::flow().currentScreen()); }
+    static lkGpuAnimatedSpriteNode& artOf(lkWidget& widget) {
+        return *widget.creations<lkGpuAnimatedSpriteNode>().at(0);
+    }
+    static host::TimelineClip& clipOf(lkWidget& renderer) {
+        return dynamic_cast<host::TimelineClip&>(*renderer.creations<lkAnimatedSpriteNode>().at(0)->content());
+    }
+
+    /// How many bites the portrait begins in that time.
+    int bitesIn(AvatarPortrait& portrait, double seconds) {
+        const host::TimelineClip& clip = clipOf(*portrait.creations<DragonAvatarPortraitWidget>().at(0));
+        int bites = 0;
+        bool biting = false;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            game().frames();
+            const bool now = clip.currentLabel().starts_with("bite");
+            bites += now && !std::exchange(biting, now);
+            biting = now;
+        }
+        return bites;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Skins, Widgets, support::bothSkins);
+
+TEST_P(Widgets, aButtonSoundsOnThePressAndLooksPressedALittleLonger) {
+    auto& button = bench().create<ButtonNavPlay>();
+    const Point on{50, 50};
+    game().tap(on);
+    EXPECT_THAT(game().takeSounds(), IsEmpty()) << "it is not set up yet";
+
+    button.setupCallback("pressed");
+    game().press(on);
+    EXPECT_THAT(game().takeSounds(), ElementsAre("buttonClick"));
+    game().release(on);
+    game().seconds(0.2);
+    EXPECT_EQ(bench().clicks, 1);
+
+    // A new press cancels the return that was on its way.
+    game().press(on);
+    game().seconds(0.5);
+    EXPECT_EQ(artOf(button).currentAnimation(), "down");
+    game().move({600, 900});
+    game().release({600, 900});
+    game().seconds(0.3);
+    EXPECT_EQ(artOf(button).currentAnimation(), "up");
+    EXPECT_EQ(bench().clicks, 1);
+
+    button.disallow();
+    game().takeSounds();
+    game().tap(on);
+    EXPECT_EQ(artOf(button).currentAnimation(), "up");
+    EXPECT_THAT(game().takeSounds(), IsEmpty());
+    EXPECT_EQ(bench().clicks, 1);
+}
+
+TEST_P(Widgets, aCloseButtonTakesPressesAroundItsArt) {
+    auto& close = bench().create<ButtonClose>();
+    close.setupCallback("pressed").setTransformPosition(100, 100);
+    bench().refreshLayout();
+    const double reach = 0.3 * close.frame().width();
+    game().tap(Point{100 - reach - 2, 120});
+    EXPECT_EQ(bench().clicks, 0);
+    game().tap(Point{100 - reach + 2, 120});
+    EXPECT_EQ(bench().clicks, 1);
+}
+
+TEST_P(Widgets, onlyTheCakeSkinHasWallpaperBehindItsScreens) {
+    const host::SceneObject& layer = *lk::gpuScene().getLayer("back")->content();
+    EXPECT_DOUBLE_EQ(layer.height(), isCakeSkin() ? lk::scene().height() : 0);
+}
+
+TEST_P(Widgets, aStarPopsOnlyWhenNewlyAchieved) {
+    auto& star = bench().create<StarWidget>();
+    const auto scaleAfterAchieving = [&] {
+        star.setAchieved(true);
+        game().seconds(0.3);
+        const double scale = artOf(star).scaleX();
+        game().seconds(0.4);
+        return scale;
+    };
+    star.setAchieved(false);
+    EXPECT_NEAR(scaleAfterAchieving(), 1.8, 0.05);
+    EXPECT_DOUBLE_EQ(scaleAfterAchieving(), 1);
+}
+
+TEST_P(Widgets, aBannerCountsTheLevelsStars) {
+    blob().setLevelHighScore("1", 9999999);
+    auto& banner = bench().create<StarBanner>();
+    banner.setup("1");
+    bench().create<StarBanner>().setup("2");
+    game().seconds(1);
+    EXPECT_THAT(game().takeSounds(), ElementsAre("matchesBreak1", "matchesBreak1", "matchesBreak1"));
+    EXPECT_EQ(artOf(banner).currentAnimation(), "banner3Star");
+}
+
+TEST_P(Widgets, aPortraitBitesAfterAWinAndIdlesAfterALoss) {
+    auto& portrait = bench().create<AvatarPortrait>();
+    portrait.bigPortrait();
+    portrait.setup("avatar2");
+    portrait.win();
+    EXPECT_THAT(bitesIn(portrait, 8), isCakeSkin() ? Matcher<int>(1) : Matcher<int>(Ge(2)));
+
+    // Lost in the pause between two bites.
+    portrait.setup("avatar2");
+    game().seconds(2);
+    portrait.lose();
+    EXPECT_EQ(bitesIn(portrait, 8), 0);
+
+    portrait.sidePortrait();
+    portrait.setup("no such avatar");
+    EXPECT_EQ(bitesIn(portrait, 1), 0);
+}
+
+TEST_P(Widgets, theDragonFlapsAgainAfterAnAttackAndLeavesItsClipToTheNext) {
+    auto& dragon = bench().create<DragonAvatarWidget>().setup("avatar1", 324, 512);
+    const host::TimelineClip* clip = &clipOf(dragon);
+    dragon.goAttackFrame();
+    game().frames(5);
+    EXPECT_EQ(clip->currentLabel(), "fire_begin");
+    game().seconds(5);
+    EXPECT_THAT(game().takeSounds(), ElementsAre("idle2", "idle1"));
+
+    EXPECT_NE(&clipOf(bench().create<DragonAvatarWidget>().setup("avatar1", 324, 512)), clip);
+    dragon.release();
+    EXPECT_EQ(&clipOf(bench().create<DragonAvatarWidget>().setup("avatar1", 324, 512)), clip);
+}
+
+using Clips = support::GameFixture;
+
+TEST_F(Clips, aBrokenClipIsReportedAndPlayGoesOn) {
+    replaceAppFile("clips/Dragon1RedYellow.xml", "<clip");
+    startLevel("2");
+    EXPECT_THAT(game().takeErrors(), ElementsAre(HasSubstr("Dragon1RedYellow")));
+}
+
+} // namespace
+} // namespace game
