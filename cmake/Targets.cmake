@@ -9,9 +9,15 @@ function(hoard_sources target)
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 
-# Parsing the standard library is most of a small file's compile time; worth it from a dozen files up.
+# Headers are most of a small file's compile time. A build from scratch reads them once for a batch of files, so the
+# names that a file keeps to itself must differ within a target; the dev build precompiles them instead.
 function(hoard_precompile target)
-    target_precompile_headers(${target} PRIVATE ${HOARD_STANDARD_HEADERS} ${ARGN})
+    if(HOARD_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 14 UNITY_BUILD_UNIQUE_ID HOARD_FILE)
+        target_precompile_headers(${target} PRIVATE ${HOARD_STANDARD_HEADERS})
+    else()
+        target_precompile_headers(${target} PRIVATE ${HOARD_STANDARD_HEADERS} ${ARGN})
+    endif()
 endfunction()
 
 # For code that loops over pixels or samples, and would crawl in the dev build.

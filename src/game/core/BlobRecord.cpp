@@ -9,8 +9,7 @@
 namespace game {
 namespace {
 
-lkFloxSession& session() { return lk::globals().get<lkFloxSession>("floxSession"); }
-lkFloxPlayerBase& player() { return session().player(); }
+lkFloxPlayerBase& player() { return floxSession().player(); }
 
 Record with(Record record, std::string_view key, Value value) {
     record[key] = std::move(value);
@@ -60,13 +59,13 @@ void Blob::setLevelHighScore(std::string_view levelID, double score) {
         scores[level] = score;
         player().setHighScores(std::move(scores));
     }
-    session().savePlayer();
+    floxSession().savePlayer();
 }
 
 void Blob::giveNonConsumable(std::string_view item) {
     if (player().purchases().get(billID(item)).flag()) return;
     player().setPurchases(with(player().purchases(), billID(item), true));
-    session().savePlayer();
+    floxSession().savePlayer();
 }
 
 bool Blob::isNonConsumablePurchased(std::string_view item) const {
@@ -83,7 +82,7 @@ void Blob::testConsumable(std::string_view item) {
     if (used(key) > received(key)) {
         logError("consumable count mismatch", key, used(key), received(key));
         setUsed(key, received(key));
-        session().savePlayer();
+        floxSession().savePlayer();
     }
 }
 
@@ -101,7 +100,7 @@ bool Blob::consumableLocked(std::string_view item) {
 bool Blob::useConsumable(std::string_view item) {
     if (consumableCount(item) <= 0) return false;
     setUsed(billID(item), used(billID(item)) + 1);
-    session().savePlayer();
+    floxSession().savePlayer();
     return true;
 }
 
@@ -109,7 +108,7 @@ void Blob::addConsumable(std::string_view item, int amount) {
     testConsumable(item);
     const std::string key = billID(item);
     setReceived(key, host::truncated(static_cast<double>(received(key)) + amount));
-    session().savePlayer();
+    floxSession().savePlayer();
 }
 
 bool Blob::offerRate(std::string_view moment) {
@@ -119,20 +118,20 @@ bool Blob::offerRate(std::string_view moment) {
 
     setRating(momentKey, "offered");
     setRating(versionKey(), "offered");
-    session().savePlayer();
+    floxSession().savePlayer();
     return true;
 }
 
 void Blob::laterRateOffer() {
     if (rating(versionKey()) != "offered") return;
     setRating(versionKey(), "ready");
-    session().savePlayer();
+    floxSession().savePlayer();
 }
 
 void Blob::declineRateOffer() {
     if (rating(platformKey()) == "declined") return;
     setRating(platformKey(), "declined");
-    session().savePlayer();
+    floxSession().savePlayer();
 }
 
 } // namespace game

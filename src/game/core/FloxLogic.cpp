@@ -5,11 +5,6 @@
 #include "lumenkit/plugins/flox/lkFloxSession.h"
 
 namespace game {
-namespace {
-
-lkFloxSession& session() { return lk::globals().get<lkFloxSession>("floxSession"); }
-
-} // namespace
 
 void FloxLogic::declare(Type<FloxLogic>& type) {
     type.listen(msg::floxPlayerStash, &FloxLogic::floxPlayerStash);
@@ -17,9 +12,9 @@ void FloxLogic::declare(Type<FloxLogic>& type) {
     type.listen(msg::floxLogout, &FloxLogic::floxLogout);
 }
 
-void FloxLogic::floxPlayerStash() { FloxPlayerUtils::stash(session().localRecord()); }
+void FloxLogic::floxPlayerStash() { FloxPlayerUtils::stash(floxSession().localRecord()); }
 
-void FloxLogic::floxPlayerResolveConflicts() { FloxPlayerUtils::merge(session().player()); }
+void FloxLogic::floxPlayerResolveConflicts() { FloxPlayerUtils::merge(floxSession().player()); }
 
 void FloxLogic::floxLogout() {
     if (!lk::globals().contains("blob")) {

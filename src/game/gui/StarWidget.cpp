@@ -11,13 +11,13 @@ struct Look {
     Point pivot;
 };
 
-constexpr Look cake{"scoreBar_goal", "scoreBar_goalBlank", {16, 18}};
-constexpr Look dragon{"scoreBar_goalGold", "scoreBar_goalGrey", {21, 20}};
+constexpr Look cakeStar{"scoreBar_goal", "scoreBar_goalBlank", {16, 18}};
+constexpr Look dragonStar{"scoreBar_goalGold", "scoreBar_goalGrey", {21, 20}};
 
 } // namespace
 
 void StarWidget::onCreate() {
-    const Look& look = isCakeSkin() ? cake : dragon;
+    const Look& look = isCakeSkin() ? cakeStar : dragonStar;
     _icon = create<lkGpuAnimatedSpriteNode>();
     _icon->addAnimationUsingTexturesFromLibraryAtlas("game", look.on, "on");
     _icon->addAnimationUsingTexturesFromLibraryAtlas("game", look.off, "off");

@@ -11,7 +11,7 @@ namespace host::gpu {
 namespace {
 
 constexpr Size panelSize{76, 50};
-constexpr double padding = 4;
+constexpr double boxPadding = 4;
 constexpr std::chrono::milliseconds updateInterval{500};
 
 double residentMegabytes() {
@@ -33,7 +33,7 @@ Statistics::Statistics(std::shared_ptr<const FontRegistry> fonts)
           TextStyle{.fontName = "_typewriter", .fontSize = 13, .color = 0xFFFFFF, .hAlign = HAlign::left})) {
     const auto backing = std::make_shared<Quad>(panelSize, 0x000000);
     backing->setAlpha(0.7);
-    _figures->setX(padding);
+    _figures->setX(boxPadding);
     _panel->addChild(backing);
     _panel->addChild(_figures);
 }

@@ -8,8 +8,6 @@
 namespace host {
 namespace {
 
-using Outcome = Response::Outcome;
-
 class Exchange {
 public:
     explicit Exchange(const Request& request) : _request(request) {
@@ -32,13 +30,14 @@ public:
         curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         Response response{.status = static_cast<int>(status)};
         if (result != CURLE_OK) {
-            response.outcome = result == CURLE_PEER_FAILED_VERIFICATION ? Outcome::securityError : Outcome::ioError;
+            response.outcome = result == CURLE_PEER_FAILED_VERIFICATION ? Response::Outcome::securityError
+                                                                        : Response::Outcome::ioError;
             response.error = result == CURLE_WRITE_ERROR ? "the answer is too large" : curl_easy_strerror(result);
             return response;
         }
         response.body = std::move(_body);
         if (status >= 400) {
-            response.outcome = Outcome::ioError;
+            response.outcome = Response::Outcome::ioError;
             response.error = fmt::format("HTTP status {}", status);
         }
         return response;
@@ -110,7 +109,7 @@ Response fetchHttp(const Request& request, const std::stop_token& stop) {
     [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     for (const auto& [name, value] : request.headers) {
         if (breaksLine(name) || breaksLine(value)) {
-            return {.outcome = Outcome::securityError, .error = "a header holds a line break"};
+            return {.outcome = Response::Outcome::securityError, .error = "a header holds a line break"};
         }
     }
     return Exchange(request).perform(stop);

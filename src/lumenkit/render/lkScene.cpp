@@ -5,9 +5,6 @@
 #include "lumenkit/core/lkApp.h"
 
 namespace lumenkit {
-namespace {
-const host::Device& device() { return host::Host::current().device(); }
-} // namespace
 
 void detail::placeLayer(const lkSceneNode& layer) {
     if (!layer.content()) return;
@@ -41,9 +38,9 @@ std::string_view lkScene::orientation() const {
     return lk::stage().size().width < lk::stage().size().height ? "portrait" : "landscape";
 }
 
-int lkScene::dpi() const { return _dpi != 0 ? _dpi : static_cast<int>(device().dpi); }
-double lkScene::screenWidth() const { return device().screen.width / dpi(); }
-double lkScene::screenHeight() const { return device().screen.height / dpi(); }
+int lkScene::dpi() const { return _dpi != 0 ? _dpi : static_cast<int>(host::Host::current().device().dpi); }
+double lkScene::screenWidth() const { return host::Host::current().device().screen.width / dpi(); }
+double lkScene::screenHeight() const { return host::Host::current().device().screen.height / dpi(); }
 double lkScene::usableScreenWidth() const { return lk::stage().size().width / dpi(); }
 double lkScene::usableScreenHeight() const { return lk::stage().size().height / dpi(); }
 
@@ -62,7 +59,8 @@ void lkScene::logStats() const {
     lk::log("screen height:", screenHeight());
     lk::log("usable screen width:", usableScreenWidth());
     lk::log("usable screen height:", usableScreenHeight());
-    lk::log("screen resolution:", device().screen.width, device().screen.height);
+    lk::log("screen resolution:", host::Host::current().device().screen.width,
+            host::Host::current().device().screen.height);
     lk::log("stage resolution:", lk::stage().size().width, lk::stage().size().height);
     lk::log("screen size:", screenSize());
     lk::log("usable screen size:", usableScreenSize());

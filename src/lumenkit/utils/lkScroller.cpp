@@ -13,7 +13,6 @@ namespace {
 constexpr double sampleIntervalMs = 50;
 
 Link<lkScroller>& dragLock() { return perApp<Link<lkScroller>>(); }
-host::Tweens& tweens() { return host::Host::current().tweens(); }
 
 } // namespace
 
@@ -55,7 +54,7 @@ void lkScroller::autoScroll(double y, bool tween, double seconds) {
     if (_range == 0 || released()) return;
     stopGlide();
     if (tween) {
-        tweens().tween(tweenTarget(), seconds).to(_property, clamped(-y)).ease(Ease::quintInOut);
+        host::Host::current().tweens().tween(tweenTarget(), seconds).to(_property, clamped(-y)).ease(Ease::quintInOut);
     } else {
         _property.set(clamped(-y));
     }
@@ -100,7 +99,9 @@ void lkScroller::onMouseUp() {
     const host::Throw glide{.velocity = seconds > 0 ? (_property.get() - _older.value) / seconds : 0,
                             .min = -_range,
                             .overshootSeconds = _springs ? 1.0 : 0.0};
-    tweens().fling(tweenTarget(), _property, glide).onComplete([this] { tellCreator(hook::onScrollerThrowEnd); });
+    host::Host::current().tweens().fling(tweenTarget(), _property, glide).onComplete([this] {
+        tellCreator(hook::onScrollerThrowEnd);
+    });
     tellCreator(hook::onScrollerEnd);
 }
 
@@ -119,7 +120,7 @@ void lkScroller::endDrag() {
     setChildInput(true);
 }
 
-void lkScroller::stopGlide() { tweens().killTweensOf(_scrolled, _property.id); }
+void lkScroller::stopGlide() { host::Host::current().tweens().killTweensOf(_scrolled, _property.id); }
 
 void lkScroller::setChildInput(bool enabled) {
     auto* container = _node ? dynamic_cast<host::Container*>(_node->content().get()) : nullptr;

@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 /// Raise it when the same source would come out differently.
-constexpr const char* revision = "audio 1";
+constexpr const char* audioRevision = "audio 1";
 
 void writeSound(const JobOutput& output, const std::string& key, const audio::Recording& recording) {
     writeFile(output.app / "sounds" / (key + ".ogg"), recording.toOgg());
@@ -26,15 +26,14 @@ void addAudioJobs(std::vector<Job>& jobs, const fs::path& sources) {
             throw SourceError(file, line, fmt::format("'{}' is already a sound in {}", key, home->second.string()));
     };
     const auto add = [&](const fs::path& file, const std::string& text, auto make) {
-        jobs.push_back({file.filename(), Digest().add(revision).add(file.filename().string()).add(text), make});
+        jobs.push_back({file.filename(), Digest().add(audioRevision).add(file.filename().string()).add(text), make});
     };
 
     for (const fs::path& file : filesBelow(sources / "audio", ".score")) {
         const std::string text = readFile(file);
         claim(file.stem(), file, 1);
-        add(file, text, [=](const JobOutput& output) {
-            writeSound(output, file.stem(), audio::Score::read(text, file).render());
-        });
+        add(file, text,
+            [=](const JobOutput& output) { writeSound(output, file.stem(), audio::Score::read(text, file).render()); });
     }
     for (const fs::path& file : filesBelow(sources / "audio", ".sounds")) {
         const std::string text = readFile(file);

@@ -12,9 +12,9 @@ constexpr ButtonArt purplePlay{"btnPurple_playUp", "btnPurple_playDown"};
 
 } // namespace
 
-void WordButton::show(const Look& look) {
-    showArt(isCakeSkin() ? look.cake : look.dragon);
-    if (isCakeSkin()) addPicture(*this, look.cakeLabel);
+void WordButton::show(const Faces& faces) {
+    showArt(isCakeSkin() ? faces.cake : faces.dragon);
+    if (isCakeSkin()) addPicture(*this, faces.cakeLabel);
 }
 
 void ButtonNavNext::onCreate() {

@@ -7,13 +7,13 @@ namespace game {
 /// A button with a word on it: part of the art in the dragon skin, a picture over it in the cake skin.
 class WordButton : public ButtonNavBase {
 protected:
-    struct Look {
+    struct Faces {
         ButtonArt cake;
         std::string_view cakeLabel;
         ButtonArt dragon;
     };
 
-    void show(const Look& look);
+    void show(const Faces& faces);
 };
 
 class ButtonNavNext final : public WordButton {

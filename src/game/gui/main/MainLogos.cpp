@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr double flightSeconds = 3.7;
+constexpr double arrivalSeconds = 3.7;
 /// From where the airship starts to where it stays; the clouds come the opposite way.
 constexpr Point flight{400, -300};
 constexpr Point wiggle{16, 24};
@@ -38,18 +38,27 @@ void MainCakeLogo::onRefreshLayout() {
 void MainCakeLogo::tweenIn() {
     const auto flyIn = [this](lkSceneNode& node, Point way, double fadeSeconds) {
         tween(node, fadeSeconds).from(prop::alpha, 0).ease(Ease::quadIn);
-        tween(node, flightSeconds).from(prop::x, node.x() - way.x);
-        tween(node, flightSeconds).from(prop::y, node.y() - way.y).ease(Ease::cubicInOut);
+        tween(node, arrivalSeconds).from(prop::x, node.x() - way.x);
+        tween(node, arrivalSeconds).from(prop::y, node.y() - way.y).ease(Ease::cubicInOut);
     };
     const auto bob = [this](const auto& axis, double distance, double after) {
-        tween(_blimp, flightSeconds).by(axis, distance).ease(Ease::quadInOut).delay(after).repeat(repeatForever).yoyo();
+        tween(_blimp, arrivalSeconds)
+            .by(axis, distance)
+            .ease(Ease::quadInOut)
+            .delay(after)
+            .repeat(repeatForever)
+            .yoyo();
     };
 
     flyIn(_clouds->gpuTransform(), flight * -1, 1.5);
     flyIn(_blimp, flight, 0.75);
-    bob(prop::x, wiggle.x, 1.5 * flightSeconds);
-    bob(prop::y, wiggle.y, flightSeconds);
-    tween(_logo, 1).from(prop::y, _logo->y() + 32).from(prop::alpha, 0).ease(Ease::backOut).delay(0.66 * flightSeconds);
+    bob(prop::x, wiggle.x, 1.5 * arrivalSeconds);
+    bob(prop::y, wiggle.y, arrivalSeconds);
+    tween(_logo, 1)
+        .from(prop::y, _logo->y() + 32)
+        .from(prop::alpha, 0)
+        .ease(Ease::backOut)
+        .delay(0.66 * arrivalSeconds);
 }
 
 } // namespace game

@@ -13,11 +13,7 @@
 
 namespace game {
 
-namespace {
-
-const lkFloxPlayerBase& player() { return lk::globals().get<lkFloxSession>("floxSession").player(); }
-
-} // namespace
+namespace {} // namespace
 
 void LargeSettingsPopup::declare(Type<LargeSettingsPopup>& type) {
     type.action("contactButtonClicked", &LargeSettingsPopup::contactButtonClicked);
@@ -57,8 +53,9 @@ void LargeSettingsPopup::layoutSheet() {
 
 void LargeSettingsPopup::contactButtonClicked() {
     const std::string title = Value(lk::settings()).get("titles").get(globals().gameSkin()).text();
-    const std::string body = fmt::format("game: {}\nflox: {}\nfacebook: {}\nversion: {}\n\nIssue Report: \n", title,
-                                         player().id(), player().facebookID(), lk::app().version());
+    const std::string body =
+        fmt::format("game: {}\nflox: {}\nfacebook: {}\nversion: {}\n\nIssue Report: \n", title,
+                    floxSession().player().id(), floxSession().player().facebookID(), lk::app().version());
     shout(msg::supportRequest);
     shout(msg::sendEmail, "Please Help Me!", setting("supportEmail"), body);
 }
@@ -67,7 +64,8 @@ void LargeSettingsPopup::privacyClicked() { openWebPage("privacyPageUrl"); }
 
 void LargeSettingsPopup::showSupportData() {
     for (const std::string& line :
-         {"flox id: " + player().id(), "facebook id: " + player().facebookID(), "version: " + lk::app().version()}) {
+         {"flox id: " + floxSession().player().id(), "facebook id: " + floxSession().player().facebookID(),
+          "version: " + lk::app().version()}) {
         create<lkShortStack>().setup(line, 0);
     }
     shout(msg::supportRequest);

@@ -47,4 +47,6 @@ private:
     bool _refreshing = false;
 };
 
+inline lkFloxSession& floxSession() { return lk::globals().get<lkFloxSession>("floxSession"); }
+
 } // namespace lumenkit

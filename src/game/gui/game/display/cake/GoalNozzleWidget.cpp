@@ -7,8 +7,8 @@ namespace {
 
 // In seconds.
 constexpr double squeeze = 0.2;
-constexpr double shotInterval = 0.08;
-constexpr double flight = 0.18;
+constexpr double squirtInterval = 0.08;
+constexpr double squirtSeconds = 0.18;
 
 } // namespace
 
@@ -23,12 +23,12 @@ GoalNozzleWidget& GoalNozzleWidget::setup(const LevelObjective& goal) {
 }
 
 double GoalNozzleWidget::playPew(int amount, const std::function<void()>& shoot, const std::function<void()>& landed) {
-    const double lastShot = squeeze + shotInterval * (amount - 1);
+    const double lastShot = squeeze + squirtInterval * (amount - 1);
     lkTimeline steps = timeline();
     steps.at(0, _nozzle, squeeze).to(prop::scaleX, 0.5).to(prop::scaleY, 1.25).ease(Ease::cubicInOut);
     for (int shot = 0; shot < amount; ++shot) {
-        const double time = squeeze + shotInterval * shot;
-        steps.call(time, shoot).call(time + flight, landed);
+        const double time = squeeze + squirtInterval * shot;
+        steps.call(time, shoot).call(time + squirtSeconds, landed);
     }
     steps.at(lastShot, _nozzle, squeeze).to(prop::scale, 1).ease(Ease::cubicInOut);
     tween(_gear, lastShot + squeeze).by(prop::rotation, 360).ease(Ease::cubicInOut);

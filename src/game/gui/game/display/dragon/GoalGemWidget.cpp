@@ -8,16 +8,16 @@
 namespace game {
 namespace {
 
-constexpr double side = 86;
+constexpr double gemSide = 86;
 
 } // namespace
 
 void GoalGemWidget::dress() {
-    frame().setSize(side, side);
-    gpuTransform().setPivot(side / 2, side);
+    frame().setSize(gemSide, gemSide);
+    gpuTransform().setPivot(gemSide / 2, gemSide);
     call<GetBasketType>().getGem(*this, info());
 
-    _icon->setScale(std::min(1.0, side / std::max(_icon->width(), _icon->height())));
+    _icon->setScale(std::min(1.0, gemSide / std::max(_icon->width(), _icon->height())));
     centerIn(_icon, frame());
     if (_shieldIcon) centerIn(_shieldIcon, frame());
     if (info().isPattern) centerIn(create<PatternBadge>().setup(info().pattern, {64, 64}), frame());

@@ -1,0 +1,105 @@
+#include "game/User.h"
+#include "game/core/Blob.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using drive::Player;
+using drive::Skill;
+
+struct TutorialJourney : support::SkinFixture {
+    bool awaitMove() { return Player(game(), Skill::skilled()).awaitMove(); }
+    void awaitCopy(std::string_view id) { awaitText(game::copy(id)); }
+
+    /// Half of the drag, a drag off its path, and a press elsewhere must all leave the board as it was.
+    void expectWrongDragsToChangeNothing(const drive::Path& right) {
+        const drive::Play before = play();
+        for (const drive::Path& wrong : {drive::Path(right.begin(), right.end() - 1), drive::Path{right[0], {1, 2}},
+                                         drive::Path{{3, 3}, {2, 3}}}) {
+            game().drag(wrong);
+            game().seconds(0.5);
+            EXPECT_EQ(play().board, before.board);
+            EXPECT_EQ(play().logic, "idle");
+        }
+    }
+
+    void enterLevel(std::string_view id) {
+        options.launch.parameters["level"] = id;
+        launch();
+        awaitScreen("GameScreen");
+    }
+
+    void expectBoardToBeLocked() {
+        const drive::Play before = play();
+        game().drag(drive::Path{{2, 3}, {2, 4}});
+        EXPECT_EQ(play().board, before.board);
+    }
+};
+
+TEST_P(TutorialJourney, LevelOneTeachesThreeDragsThatCostNoMove) {
+    startLevel("1");
+    int step = 0;
+    for (const drive::Path& drag : Player::guidedDrags("1")) {
+        ASSERT_TRUE(awaitMove());
+        awaitCopy("tutorial_first_" + std::to_string(++step));
+        expectWrongDragsToChangeNothing(drag);
+        game().drag(drag);
+        EXPECT_EQ(play().moves, 3);
+    }
+    awaitScreen("ResultsScreen");
+    EXPECT_TRUE(drive::lastResult().won);
+}
+
+TEST_P(TutorialJourney, APopupKeepsThePointerOffTheTilesThatATutorialOpened) {
+    startLevel("1");
+    const drive::Play before = play();
+    pressBack();
+    game().drag(Player::guidedDrags("1")[0]);
+    EXPECT_EQ(play().board, before.board);
+}
+
+TEST_P(TutorialJourney, TheShieldResetsAfterAShortMoveAndFallsToTheHeldOne) {
+    enterLevel("49");
+    const auto& drags = Player::guidedDrags("49");
+    for (const char* text : {"tutorial_shield_1", "tutorial_shield_2"}) {
+        game().runUntil([&] { return play().stage == "game"; });
+        awaitCopy(text);
+        tap("tutThingClicked");
+    }
+    expectWrongDragsToChangeNothing(drags[0]);
+    game().drag(drags[0]);
+    awaitCopy("tutorial_shield_4");
+    ASSERT_TRUE(awaitMove());
+    game().drag(drags[1]);
+
+    awaitCopy("tutorial_shield_5");
+    EXPECT_EQ(play().goals.at(0).progress, 0);
+    ASSERT_TRUE(awaitMove());
+    game().drag(drags[2]);
+    game().seconds(2);
+    EXPECT_EQ(play().logic, "frozen");
+    awaitCopy("tutorial_shield_7");
+    tap("tutThingClicked");
+    awaitScreen("ResultsScreen");
+    EXPECT_TRUE(drive::lastResult().won);
+}
+
+TEST_P(TutorialJourney, LevelsNineAndSeventeenGrantTheirPowerupOnce) {
+    for (const auto& [level, powerup] : {std::pair{"9", "powerup1"}, std::pair{"17", "powerup2"}}) {
+        enterLevel(level);
+        if (level == std::string("9")) tap("closeButtonClicked"); // the offer to sign in
+        awaitText("Powerup Unlocked!");
+        expectBoardToBeLocked();
+        EXPECT_EQ(game::blob().consumableCount(powerup), 5);
+        game().seconds(1);
+        pressBack();
+        ASSERT_TRUE(awaitMove());
+
+        startLevel(level);
+        EXPECT_EQ(game::blob().consumableCount(powerup), 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, TutorialJourney, support::bothSkins);
+
+} // namespace
