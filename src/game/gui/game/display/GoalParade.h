@@ -22,6 +22,8 @@ protected:
     /// Makes goals for the free slots, in a queue beyond the right edge of the screen.
     void lineUpNewObjectives();
 
+    double spacing() const { return _spacing; }
+
     virtual GoalWidget& createGoal() = 0;
     /// The first goals have set off. The state "intro" runs until they have arrived.
     virtual void onIntro() = 0;

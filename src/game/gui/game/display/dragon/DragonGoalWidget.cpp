@@ -13,6 +13,11 @@ namespace {
 
 constexpr double goalWidth = 128;
 constexpr double gemHop = 32;
+/// From a goblin's ear to the far side of its gem.
+constexpr double artWidth = 134;
+constexpr double largestScale = 0.92;
+/// Where fireballs burst: on the goblin, who runs behind its gem.
+constexpr Point targetPoint{16, 168};
 
 struct Look {
     const char* runSound;
@@ -21,13 +26,12 @@ struct Look {
     double impX;
     /// The gem's bottom centre.
     Point gemAt;
-    Point targetPoint;
 };
 
 /// A pattern goal is carried by the same goblin as a health goal.
 const Look& look(const LevelObjective& goal) {
-    static constexpr Look regular{"ImpRegularRun_0", 0.25, 46, {64, 170}, {46.75, 210}};
-    static constexpr Look shield{"ImpShieldRun_0", 0.125, 78, {56, 164}, {64, 178}};
+    static constexpr Look regular{"ImpRegularRun_0", 0.25, 46, {64, 170}};
+    static constexpr Look shield{"ImpShieldRun_0", 0.125, 78, {56, 164}};
     return goal.type == Globals::OBJECTIVE_SHIELD ? shield : regular;
 }
 
@@ -55,6 +59,14 @@ void DragonGoalWidget::dress() {
     _healthbar->setup(info());
 }
 
+/// Only the pictures shrink, about the goal's foot; the hit area stays as it is.
+void DragonGoalWidget::fitInto(double room) {
+    const double scale = std::min(largestScale, room / artWidth);
+    const Point pivot = Point{goalWidth / 2, frame().height()} * (1 - 1 / scale);
+    gpuTransform().setScale(scale);
+    gpuTransform().setPivot(pivot.x, pivot.y);
+}
+
 void DragonGoalWidget::onRefreshLayout() {
     const Look& places = look(info());
     _imp->setTransformScale(places.impScale);
@@ -78,9 +90,7 @@ void DragonGoalWidget::updateProgress(int points) {
     if (_healthbar) _healthbar->getReadyForGrow(points);
 }
 
-Point DragonGoalWidget::getFireBallGlobalTargetPosition() {
-    return gpuTransform().localToGlobal(look(info()).targetPoint);
-}
+Point DragonGoalWidget::getFireBallGlobalTargetPosition() { return gpuTransform().localToGlobal(targetPoint); }
 
 void DragonGoalWidget::fireballHit() {
     _gem->showNext();
@@ -94,7 +104,7 @@ void DragonGoalWidget::fireballHit() {
     if (last) endShowIn(0.2);
 }
 
-void DragonGoalWidget::explode() { create<DragonFireballExplosion>().setup(info().tileType, look(info()).targetPoint); }
+void DragonGoalWidget::explode() { create<DragonFireballExplosion>().setup(info().tileType, targetPoint); }
 
 void DragonGoalWidget::bounceGem() {
     const double rest = look(info()).gemAt.y;

@@ -25,6 +25,8 @@ void GoalGemWidget::dress() {
 
 void GoalGemWidget::drawCount() {
     _progress->setText(countText());
+    _progress->setScale(1);
+    _progress->setScale(std::min(1.0, side / _progress->width()));
     centerIn(_progress, frame());
     if (holdsBack()) pop();
 }

@@ -1,0 +1,232 @@
+#include "game/core/Blob.h"
+#include "game/gui/game/display/GoalCounter.h"
+#include "game/gui/game/display/GoalParade.h"
+#include "game/gui/game/display/GoalsRemaining.h"
+#include "game/gui/game/display/PatternBadge.h"
+#include "game/gui/game/display/VictoryBanner.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
+#include "support/GameFixture.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+/// Everything of a class that an object owns, at any depth.
+template <class T>
+std::vector<T*> allIn(const lkCreator& owner) {
+    std::vector<T*> found = owner.creations<T>();
+    for (const lkCreation* child : owner.createdObjects()) std::ranges::copy(allIn<T>(*child), back_inserter(found));
+    return found;
+}
+
+template <class T>
+T& onScreen() {
+    return *allIn<T>(*lk::flow().currentScreen()).at(0);
+}
+
+class Ear final : public lkObject {
+public:
+    static void declare(Type<Ear>& type) {
+        type.listen(msg::matchExecutionComplete, &Ear::answered);
+        type.listen(msg::victoryBannerReady, &Ear::ready);
+    }
+
+    int answers = 0;
+    bool bannerReady = false;
+
+private:
+    void answered() { ++answers; }
+    void ready() { bannerReady = true; }
+};
+
+class GoalParadeTest : public support::SkinFixture {
+protected:
+    /// Each goal is a type and an amount; their colours go round the level's three.
+    void useGoals(int shown, const std::vector<std::pair<std::string, int>>& goals) {
+        std::string list;
+        int color = 0;
+        for (const auto& [type, amount] : goals) {
+            list += fmt::format(R"(<objective type="{}" tile_type="{}" amount="{}"/>)", type, color++ % 3, amount);
+        }
+        replaceLevelTwo(fmt::format(R"(<grid_layout id="4x4"/><tile_types>0,1,2</tile_types><scores>1,2,3</scores>
+                                       <objectives type="list" moves="40" shown="{}">{}</objectives>)",
+                                    shown, list));
+    }
+
+    void startWith(int shown, const std::vector<std::pair<std::string, int>>& goals) {
+        useGoals(shown, goals);
+        startLevel("2");
+        blob().addConsumable("powerup2", 5);
+        shout(msg::updateSpecificPowerupCharge, "powerup2");
+        ear = lk::create<Ear>();
+    }
+
+    static GoalWidget& goal(std::size_t slot) { return onScreen<GoalParade>().objectives().at(slot); }
+    static std::string count(const GoalWidget& goal) { return allIn<lkGpuTextNode>(goal).at(0)->text(); }
+
+    /// Where the goals stand, as shares of the parade's width.
+    static std::vector<double> places() {
+        auto& parade = onScreen<GoalParade>();
+        std::vector<double> shares;
+        for (GoalWidget& goal : parade.objectives()) {
+            shares.push_back(std::round(100 * goal.centerX() / parade.frame().width()) / 100);
+        }
+        return shares;
+    }
+
+    static Point onStage(GoalWidget& goal, double rightOfCenter = 0) {
+        return onScreen<GoalParade>().gpuTransform().localToGlobal({goal.centerX() + rightOfCenter, 120});
+    }
+
+    void armGoalPowerup() {
+        auto buttons = drive::targets();
+        std::erase_if(buttons, [](const drive::Target& target) { return target.action != "activatePowerup"; });
+        game().tap(std::ranges::max(buttons, {}, [](const auto& button) { return button.area.x; }).area.center());
+        game().frames(10);
+        ASSERT_EQ(gameState().activePowerupID, "powerup2");
+    }
+
+    void clearGoal(std::size_t slot) {
+        armGoalPowerup();
+        game().tap(onStage(goal(slot), 40));
+    }
+
+    bool awaitMove() {
+        return game().runUntil([] { return play().awaitsMove() && play().tilesTakeInput; }, 20);
+    }
+
+    Link<Ear> ear;
+};
+
+INSTANTIATE_TEST_SUITE_P(Skins, GoalParadeTest, support::bothSkins);
+
+TEST_P(GoalParadeTest, GoalsStandInTheirSlotsAndTheTabCountsTheRest) {
+    const struct {
+        int shown;
+        std::size_t goals;
+        std::vector<double> places;
+        int waiting;
+    } cases[] = {{1, 2, {0.5}, 1}, {2, 2, {0.25, 0.75}, 0}, {3, 7, {0, 0.5, 1}, 4}, {5, 3, {0, 0.25, 0.5}, 0}};
+    for (const auto& level : cases) {
+        startWith(level.shown, {level.goals, {"health", 3}});
+        EXPECT_EQ(places(), level.places);
+        EXPECT_EQ(onScreen<GoalsRemaining>().left(), level.waiting);
+    }
+}
+
+TEST_P(GoalParadeTest, TheGoalPowerupCountsOutTheMissingPointsThenTheQueueMovesUp) {
+    startWith(3, {{"health", 9}, {"health", 3}, {"shield", 5}, {"health", 7}});
+    const Link<GoalWidget> cleared = goal(1);
+    clearGoal(1);
+
+    std::vector<std::string> counts;
+    game().runUntil([&] {
+        if (counts.empty() || counts.back() != count(cleared)) counts.push_back(count(cleared));
+        return &goal(1) != cleared.get();
+    });
+    EXPECT_THAT(counts, ElementsAre("0/3", "1/3", "2/3", "3/3"));
+    EXPECT_EQ(ear->answers, 0) << "the next goal has not arrived yet";
+
+    ASSERT_TRUE(awaitMove());
+    EXPECT_TRUE(game().runUntil([&] { return !cleared; }, 10));
+    EXPECT_EQ(ear->answers, 1);
+    EXPECT_THAT(places(), ElementsAre(0, 0.5, 1));
+    EXPECT_THAT((std::vector{count(goal(0)), count(goal(1)), count(goal(2))}), ElementsAre("0/9", "5", "0/7"));
+    EXPECT_EQ(onScreen<GoalsRemaining>().left(), 0);
+}
+
+TEST_P(GoalParadeTest, APatternGoalShowsItsShapeAndYieldsToTheGoalPowerup) {
+    startWith(2, {{"plus", 0}, {"health", 9}});
+    EXPECT_EQ(allIn<PatternBadge>(goal(0)).size(), 1u);
+    EXPECT_EQ(count(goal(0)), "");
+
+    clearGoal(0);
+    ASSERT_TRUE(awaitMove());
+    EXPECT_EQ(ear->answers, 1);
+    EXPECT_EQ(goal(0).info().type, "health");
+}
+
+TEST_P(GoalParadeTest, OnlyAStandingGoalTakesATapAndOnlyWhileThePowerupIsArmed) {
+    startWith(3, {{"health", 9}, {"health", 9}, {"health", 1}});
+    game().tap(onStage(goal(0)));
+    EXPECT_FALSE(goal(0).info().completed);
+
+    const Link<GoalWidget> leaving = goal(2);
+    clearGoal(2);
+    ASSERT_TRUE(awaitMove());
+    armGoalPowerup();
+    ASSERT_TRUE(leaving);
+    EXPECT_EQ(std::ranges::count(drive::targets(), "objectiveClicked", &drive::Target::action), 2);
+
+    tap("deactivatePowerup");
+    const int charges = blob().consumableCount("powerup2");
+    game().tap(onStage(goal(0)));
+    EXPECT_EQ(blob().consumableCount("powerup2"), charges);
+}
+
+TEST_P(GoalParadeTest, WithNothingToShowTheAnswerStillFollowsTheShout) {
+    startWith(1, {{"health", 9}});
+    LevelObjective stranger;
+    shout(msg::powerupExecuteMatchOnGoals, stranger);
+    EXPECT_EQ(ear->answers, 0);
+    game().seconds(1);
+    EXPECT_EQ(ear->answers, 1);
+}
+
+TEST_P(GoalParadeTest, AShieldThatSurvivesTheTurnShowsItsFullCountAgain) {
+    startWith(3, {{"shield", 90}, {"shield", 90}, {"shield", 90}});
+    const auto dented = [] { return count(goal(0)) + count(goal(1)) + count(goal(2)) != "909090"; };
+    // The planner would not bother with shields that it cannot break.
+    drive::Play now = play();
+    for (drive::Goal& shield : now.goals) shield.type = "health";
+    game().drag(drive::planDrag(now, drive::Skill::skilled().foresight, game().host().random()));
+    EXPECT_TRUE(game().runUntil(dented, 10));
+    ASSERT_TRUE(awaitMove());
+    EXPECT_FALSE(dented());
+}
+
+TEST_P(GoalParadeTest, TheStripFollowsTheGoalListThroughAWholeLevelAndTheWinIsAnnounced) {
+    startWith(4,
+              {{"health", 1}, {"health", 4}, {"row3", 0}, {"health", 2}, {"shield", 3}, {"col3", 0}, {"health", 12}});
+    drive::Player player(game(), drive::Skill::skilled());
+    while (drive::logicState() != "startVictory") {
+        const auto shown = gameState().shownGoals();
+        ASSERT_EQ(onScreen<GoalParade>().objectives().size(), shown.size());
+        for (std::size_t slot = 0; slot < shown.size(); ++slot) {
+            const LevelObjective& info = *shown[slot];
+            EXPECT_EQ(&goal(slot).info(), &info);
+            if (info.type != "health") continue;
+            EXPECT_EQ(count(goal(slot)), fmt::format("{}/{}", info.progress, info.amount));
+        }
+        player.move();
+        game().frames(5);
+        ASSERT_TRUE(game().runUntil([] { return play().awaitsMove() || drive::logicState() == "startVictory"; }));
+    }
+
+    ASSERT_TRUE(game().runUntil([&] { return ear->bannerReady; }, 10));
+    EXPECT_FALSE(onScreen<GoalsRemaining>().gpuTransform().isOnStage());
+    auto& bonus = onScreen<VictoryBonusBanner>().gpuTransform();
+    EXPECT_EQ(bonus.alpha(), 0);
+    EXPECT_TRUE(game().runUntil([&] { return bonus.alpha() >= 1; }, 3));
+}
+
+TEST_P(GoalParadeTest, CountsStayOnScreenAndClearOfEachOther) {
+    for (const Size size : {Size{640, 1136}, Size{1080, 2340}}) {
+        options.launch.stageSize = size;
+        startWith(4, {4, {"health", 18}});
+        double taken = 0;
+        for (GoalWidget& goal : onScreen<GoalParade>().objectives()) {
+            for (GoalCounter* counter : allIn<GoalCounter>(goal)) {
+                const double width = counter->frame().width();
+                EXPECT_LE(width, 86) << "a long health bar wraps";
+                EXPECT_GT(counter->gpuTransform().localToGlobal({}).x, taken);
+                EXPECT_LT(counter->gpuTransform().localToGlobal({width, 0}).x, size.width);
+            }
+            taken = onStage(goal, 36).x;
+        }
+    }
+}
+
+} // namespace
+} // namespace game
