@@ -86,6 +86,21 @@ TEST_F(CloudSync, GainsMadeDuringALoginOrARefreshAreKeptEvenThroughAConflict) {
     EXPECT_EQ(localScores(), cloudScores());
 }
 
+TEST_F(CloudSync, ALevelIsPlayedAndKeptWhileEveryCallHangs) {
+    launchOn("phone");
+    signIn("Ann");
+    server.stall("/");
+    options.waitsForWork = false;
+    options.launch.parameters["level"] = "1";
+    launch();
+    await([] { return drive::currentScreen() == "GameScreen"; });
+    ASSERT_TRUE(drive::Player(game(), drive::Skill::skilled()).playLevel().won);
+    EXPECT_EQ(drive::nextLevel(), 2);
+
+    server.recover();
+    await([&] { return cloudScores() == localScores(); });
+}
+
 TEST_F(CloudSync, AQueuedUploadSurvivesALogoutAndARestart) {
     launchOn("phone");
     signIn("Ann");
