@@ -4,6 +4,7 @@
 #include "game/gui/avatars/AvatarPortrait.h"
 #include "game/gui/avatars/DragonAvatarPortraitWidget.h"
 #include "game/gui/avatars/DragonAvatarWidget.h"
+#include "game/gui/buttons/ButtonInbox.h"
 #include "game/gui/buttons/NavButtons.h"
 #include "game/gui/global/StarBanner.h"
 #include "host/display/clip/TimelineClip.h"
@@ -110,6 +111,17 @@ TEST_P(Widgets, aCloseButtonTakesPressesAroundItsArt) {
 TEST_P(Widgets, onlyTheCakeSkinHasWallpaperBehindItsScreens) {
     const host::SceneObject& layer = *lk::gpuScene().getLayer("back")->content();
     EXPECT_DOUBLE_EQ(layer.height(), isCakeSkin() ? lk::scene().height() : 0);
+}
+
+TEST_P(Widgets, theInboxIconShowsItsBadgeOnlyWithUnreadMessages) {
+    auto& inbox = bench().create<ButtonInbox>();
+    EXPECT_THAT(drive::texts(), IsEmpty());
+    EXPECT_EQ(artOf(inbox).currentAnimation(), "none");
+
+    blob().setUnreadMessageCount(12);
+    shout(msg::unreadMessageCountRefreshed);
+    EXPECT_THAT(drive::texts(), ElementsAre("12"));
+    EXPECT_EQ(artOf(inbox).currentAnimation(), "some");
 }
 
 TEST_P(Widgets, aStarPopsOnlyWhenNewlyAchieved) {
