@@ -2,6 +2,7 @@
 
 #include "game/gui/game/popups/PopupText.h"
 #include "game/models/InboxMessage.h"
+#include "host/display/text/Characters.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 
@@ -9,11 +10,26 @@ namespace game {
 
 namespace {
 
+/// A longer name would have to be lettered too small to read.
+constexpr std::size_t maxNameLength = 16;
+
+std::string shortened(const std::string& name) {
+    const std::u32string letters = host::fromUtf8(name);
+    return letters.size() <= maxNameLength ? name : host::toUtf8(letters.substr(0, maxNameLength - 3)) + "...";
+}
+
+/// The game's own fonts end with Latin-1.
+bool needsDeviceFont(const std::string& text) {
+    return std::ranges::any_of(host::fromUtf8(text), [](char32_t letter) { return letter > 0xFF; });
+}
+
+lkGpuTextFormat nameFormat() { return popupBody(Skin::BUYPOWERUPS_AMOUNT_TEXT_FORMAT); }
+
 std::string captionOf(const InboxMessage& message) {
     const bool gift = message.isGift();
     if (message.accepted()) return gift ? "Accepted!" : "Helped!";
     if (message.accepting()) return gift ? "Accepting..." : "Helping...";
-    const std::string name = message.senderFirstName();
+    const std::string name = shortened(message.senderFirstName());
     return gift ? "From: " + name : "Help " + name + "!";
 }
 
@@ -31,10 +47,16 @@ void InboxListCheckbox::setChecked(bool checked) { _checkbox->gotoAndStop(checke
 
 void InboxListName::onCreate() {
     frame().setSize(200, 66);
-    _friendname = addText(*this, frame().size(), "", popupBody(Skin::BUYPOWERUPS_AMOUNT_TEXT_FORMAT));
+    _friendname = addText(*this, frame().size(), "", nameFormat());
 }
 
-void InboxListName::setup(const InboxMessage& message) { _friendname->setText(captionOf(message)); }
+void InboxListName::setup(const InboxMessage& message) {
+    const std::string caption = captionOf(message);
+    const bool foreign = needsDeviceFont(caption);
+    _friendname->setFont(foreign ? "_sans" : nameFormat().fontName);
+    _friendname->setFontSize(foreign ? 26 : nameFormat().fontSize);
+    _friendname->setText(caption);
+}
 
 void InboxListHeart::onCreate() {
     frame().setSize(68, 64);

@@ -2,6 +2,7 @@
 
 #include "game/core/Blob.h"
 #include "game/core/Skin.h"
+#include "game/gui/ScreenLayout.h"
 #include "game/gui/buttons/NavButtons.h"
 #include "game/gui/global/Chrome.h"
 #include "game/gui/inbox/InboxFooter.h"
@@ -11,7 +12,6 @@
 #include "game/gui/social/FacebookConnectionPopup.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/render/lkScene.h"
-#include "lumenkit/utils/lkWidgetLayouts.h"
 
 namespace game {
 
@@ -66,19 +66,14 @@ void InboxScreen::onRefreshLayout() {
     stackWidgets();
     placeWindow();
     if (_playWithFriends) centerOn(_playWithFriends, _messages);
-    if (_back) {
-        _back->setPosition(0, heightOf(_superHeader));
-        _back->setSize(frame().width(), frame().height() - heightOf(_superHeader) - heightOf(_superFooter));
-    }
+    if (_back) fillBetween(_back, _superHeader, _superFooter);
 }
 
 void InboxScreen::stackWidgets() {
     const WidgetList stack = isCakeSkin()
                                  ? WidgetList{_header, _messagesPlaceHolder, _footer, _bottompad}
                                  : WidgetList{_superHeader, _header, _messagesPlaceHolder, _footer, _superFooter};
-    auto& layouts = call<lkWidgetLayouts>();
-    layouts.fitVertically(frame(), stack, lk::scene().height() * 0.012);
-    layouts.centerHorizontally(frame(), stack);
+    stackDown(*this, frame().subRect(0), stack, 0.012 * lk::scene().height());
 }
 
 void InboxScreen::placeWindow() {

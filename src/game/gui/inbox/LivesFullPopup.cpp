@@ -2,11 +2,13 @@
 
 #include "game/gui/game/popups/PopupText.h"
 #include "game/gui/inbox/Messages.h"
+#include "game/gui/social/PopupVeil.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 
 namespace game {
 
 void LivesFullPopup::onCreate() {
+    _veil = create<PopupVeil>();
     setupSheet(isCakeSkin() ? "settings_blankBottom" : "settings_bkg");
     background().flipVertical(isDragonSkin());
     addCloseButton("buttonClick", 24);
@@ -19,7 +21,7 @@ void LivesFullPopup::onCreate() {
     _description = addText(*this, {0.8 * width, width / 4},
                            "Your remaining messages have been saved so you can use them when you need them!",
                            popupBody(Skin::LIVESFULL_DESCRIPTION));
-    _description->setFontSize(28);
+    _description->setFontSize(isCakeSkin() ? 34 : 28);
 
     takeInput();
     shout(msg::disableMessageList);
@@ -30,6 +32,11 @@ void LivesFullPopup::layoutSheet() {
     centerAcrossAt(_title, frame(), 0.25 * frame().height());
     centerIn(_heart, frame());
     centerAcrossAt(_description, frame(), 0.75 * frame().height());
+}
+
+void LivesFullPopup::close() {
+    if (!isLeaving()) _veil->fadeOut();
+    slideOut();
 }
 
 void LivesFullPopup::onOutComplete() {

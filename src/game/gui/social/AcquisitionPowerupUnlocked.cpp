@@ -39,6 +39,14 @@ constexpr Look dragon{.sheet = "settings_bkg",
 
 const Look& look() { return isCakeSkin() ? cake : dragon; }
 
+// The text has its own line break, and shrinks rather than get a second one.
+lkGpuTextFormat descriptionFormat() {
+    lkGpuTextFormat format = popupBody(Skin::CALLTOACTION_DESCRIPTION);
+    if (isCakeSkin()) format.fontSize = 50;
+    format.wordWrap = false;
+    return format;
+}
+
 } // namespace
 
 void AcquisitionPowerupUnlocked::declare(Type<AcquisitionPowerupUnlocked>& type) {
@@ -52,13 +60,12 @@ void AcquisitionPowerupUnlocked::onCreate() {
     setupSheet(look().sheet);
     addCloseButton("cancelButton", 24);
     _description = addText(*this, {look().descriptionWidth * frame().width(), frame().width() / 4},
-                           "Earn 5 extra powerups by\nsigning into facebook!", popupBody(Skin::AVATAR_PURCHASE_DESC));
+                           "Earn 5 extra powerups by\nsigning into facebook!", descriptionFormat());
 
     const double scale = look().buttonScale;
     _connect = addButton("connectClicked", look().connect).scaled(scale, scale).withFeedback();
     _no = addButton("noClicked", look().no).scaled(scale, scale).withFeedback();
     if (isCakeSkin()) {
-        _description->setFontSize(50);
         _connect.addPicture("btnBlueLarge_txtFacebook");
         _no.addPicture("btnPinkTiny_txtNoThanks");
     }
