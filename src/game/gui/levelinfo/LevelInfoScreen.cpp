@@ -24,8 +24,6 @@ void LevelInfoScreen::onChangeTo() {
 }
 
 void LevelInfoScreen::onRefreshLayout() {
-    // The ranking asks for a layout while it is being made.
-    if (!_bottom) return;
     scaleToWidth();
     const double pad = minimumPad(frame());
     if (isCakeSkin()) return layoutColumn({_starprogress, _avatars, _nextStars}, pad);

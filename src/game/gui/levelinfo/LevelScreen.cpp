@@ -52,8 +52,7 @@ void LevelScreen::addFoot(void (CloseClickHandler::*close)()) {
     shout(msg::setBackAction, &button.action());
     _close = button;
 
-    _bottom = create<lkWidget>();
-    _bottom->frame().setHeight(2);
+    _bottom = addSpacer(*this, {2, 2});
     playEffect("popupAppear");
 }
 

@@ -39,8 +39,7 @@ void ResultsNavigation::onCreate() {
     lkWidget& play = create<ButtonNavNext>().setupScript(&ResultsClickHandler::gotoNextLevel);
     lkWidget& retry = addRetry(*this);
     // A gap goes before each widget, so this one makes the right margin.
-    lkWidget& empty = create<lkWidget>();
-    empty.frame().setWidth(2);
+    lkWidget& empty = addSpacer(*this, {2, 2});
 
     frame().setSize(Skin::DESIGN_WIDTH, retry.frame().height());
     call<lkWidgetLayouts>().fitHorizontally(frame(), {retry, play, empty});

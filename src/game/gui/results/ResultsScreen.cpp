@@ -48,8 +48,6 @@ void ResultsScreen::onChangeTo() {
 }
 
 void ResultsScreen::onRefreshLayout() {
-    // The ranking asks for a layout while it is being made.
-    if (!_bottom) return;
     scaleToWidth();
     const double pad = minimumPad(frame(), 60);
     if (isCakeSkin()) return layoutColumn({_avatar, _score}, pad);
