@@ -24,6 +24,8 @@ void MapHeader::onCreate() {
 void MapHeader::onRefreshLayout() {
     call<lkWidgetLayouts>().fitHorizontally(frame().subRect(host::truncated(Skin::TINY_PAD())), {_hearts, _settings});
     call<lkWidgetLayouts>().centerVertically(frame(), {_hearts, _settings});
+    // The dragon skin's hearts hang at the top of their row.
+    if (isDragonSkin()) _settings->setTransformY(_hearts->transformY());
 }
 
 void MapSubHeader::onCreate() {

@@ -37,15 +37,16 @@ void NoMoreHeartsWidget::onRefreshLayout() { run<PositionPopup>(*this); }
 void NoMoreHeartsWidget::buildCakePanel() {
     constexpr double margin = 12;
     constexpr double row = 470;
-    const lkGpuTextFormat& format = Skin::NOLIVES_COUNTDOWN_TEXT_FORMAT;
+    lkGpuTextFormat format = Skin::NOLIVES_COUNTDOWN_TEXT_FORMAT;
+    format.wordWrap = false;
     frame().setSize(586, 804);
     centerAcross(addPicture(*this, "txtGetMoreLives"), frame(), 40);
 
     lkGpuSpriteNode& timerBox = addPicture(*this, "nextLife_box");
     timerBox.setPosition(margin, row);
-    centerAt(addPicture(*this, "heartPiece_100"), margin + 0.22 * timerBox.width(), row + timerBox.height() / 2);
-    _timer = addText(*this, {timerBox.width() / 2, timerBox.height()}, "", format);
-    _timer->setPosition(margin + 0.4 * timerBox.width(), row);
+    centerAt(addPicture(*this, "heartPiece_100"), margin + 0.19 * timerBox.width(), row + timerBox.height() / 2);
+    _timer = addText(*this, {0.6 * timerBox.width(), timerBox.height()}, "", format);
+    _timer->setPosition(margin + 0.34 * timerBox.width(), row);
 
     lkGpuSpriteNode& switchBox = addPicture(*this, "notificationsBox_box");
     switchBox.setPosition(frame().width() - margin - switchBox.width(), row);
@@ -71,7 +72,7 @@ void NoMoreHeartsWidget::buildDragonPanel() {
     const double right = 0.72 * sheet.width();
     const double captions = sheet.y() + 150;
     const double row = captions + 80;
-    centerAt(addText(*this, {240, 60}, "Next life in:", Skin::DRAGON_POPUP_TITLE).withSize(40), left, captions);
+    centerAt(addText(*this, {240, 60}, "Next life in:", Skin::DRAGON_POPUP_TITLE).withSize(36), left, captions);
     lkGpuSpriteNode& heart = addPicture(*this, "heartPiece_100");
     centerAt(heart, left - heart.width() - 8, row);
     _timer = addText(*this, {2.25 * heart.width(), heart.height()}, "", Skin::DRAGON_PLAYTIME).withSize(40);
@@ -80,7 +81,7 @@ void NoMoreHeartsWidget::buildDragonPanel() {
 
     addSwitch();
     centerAt(_switch, right, row);
-    centerAt(addText(*this, {240, 60}, "Notifications", Skin::DRAGON_POPUP_TITLE).withSize(40), right, captions);
+    centerAt(addText(*this, {240, 60}, "Notifications", Skin::DRAGON_POPUP_TITLE).withSize(36), right, captions);
 
     addButtons({"btnBrown_up", "btnBrown_down"}, "btnBrown_txtAskFriends", sheet.y() + 380,
                {frame().width(), sheet.y()});

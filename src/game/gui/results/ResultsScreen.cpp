@@ -36,7 +36,7 @@ void ResultsScreen::onChangeTo() {
     _nav->layoutScaleWeight = 1;
     if (isCakeSkin()) {
         _starbanner->layoutPadScale = 0.5;
-        _starbanner->layoutScaleWeight = won ? 1 : 0;
+        _starbanner->layoutScaleWeight = 1;
         _avatar->layoutPadScale = 1.5;
     } else {
         _avatar->layoutScaleWeight = 1;

@@ -1,0 +1,73 @@
+#include "game/User.h"
+#include "game/gui/results/ResultsScreen.h"
+#include "game/models/GameState.h"
+#include "support/LoopFixture.h"
+
+namespace game {
+namespace {
+
+class LevelScreens : public support::LoopFixture {
+protected:
+    void showResults(std::string_view map, std::string_view level) {
+        blob().setSelectedMap(map);
+        blob().setSelectedLevel(level);
+        gameState().won = 1;
+        gameState().currentScore = 1234.5;
+        user().changeScreen<ResultsScreen>();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Skins, LevelScreens, support::bothSkins);
+
+TEST_P(LevelScreens, AScoreAtAThresholdCountsThatStar) {
+    startOnMapAfter(1);
+    openLevel(0);
+    EXPECT_THAT(drive::texts(), testing::IsSupersetOf({"High Score: 1,050", "Next Star: 1,200"}));
+
+    blob().setLevelHighScore("1", 1200);
+    pressBack();
+    awaitMap();
+    openLevel(0);
+    EXPECT_FALSE(showsText("Next Star"));
+}
+
+TEST_P(LevelScreens, TheCarouselWrapsAroundAndSavesEveryStep) {
+    startOnMap();
+    openNewestLevel();
+    const std::string first = blob().currentAvatar();
+    const std::vector<std::string> firstTexts = drive::texts();
+    const double row = game().findTarget("selectedAvatarClicked")->area.center().y;
+
+    tap("leftAvatarClicked");
+    const std::string previous = blob().currentAvatar();
+    EXPECT_NE(previous, first);
+    EXPECT_NE(drive::texts(), firstTexts);
+    tap("ButtonArrowNextSmall");
+    EXPECT_EQ(blob().currentAvatar(), first);
+
+    // A swipe that stays on one portrait is still one step.
+    swipe({260, row}, 130);
+    EXPECT_EQ(blob().currentAvatar(), previous);
+    swipe({500, 60}, -300);
+    EXPECT_EQ(blob().currentAvatar(), previous);
+
+    startOnMap();
+    openNewestLevel();
+    EXPECT_EQ(blob().currentAvatar(), previous);
+}
+
+TEST_P(LevelScreens, NextCrossesToTheFollowingMapAndEndsOnComingSoon) {
+    startLevel("2");
+    showResults("1", "8");
+    game().seconds(1.1);
+    EXPECT_TRUE(showsText("Score: 1,234"));
+    tap("ButtonNavNext");
+    awaitText("Level 9");
+    EXPECT_EQ(blob().selectedMap(), "2");
+
+    showResults("12", "96");
+    tap("ButtonNavNext");
+    awaitText("13 / 13");
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,84 @@
+#include "game/gui/map/lives/HeartCountdown.h"
+#include "lumenkit/plugins/console/lkCommandManager.h"
+#include "support/LoopFixture.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+class Map : public support::LoopFixture {};
+INSTANTIATE_TEST_SUITE_P(Skins, Map, support::bothSkins);
+
+TEST_P(Map, LevelsTakeNoTapUntilTheCameraHasLanded) {
+    startOnMap();
+    game().tap(openLevels().at(0).area.center());
+    EXPECT_EQ(drive::currentScreen(), "MapScreen");
+
+    // A page turn takes the opening flight over, and locks the paging until it lands itself.
+    swipe({500, 600}, -300);
+    swipe({500, 600}, -300);
+    EXPECT_EQ(blob().selectedMap(), "2");
+    game().seconds(0.6);
+    EXPECT_FALSE(game().findTarget("gotoPrevMap"));
+    awaitMap();
+    EXPECT_TRUE(openLevels().empty());
+
+    swipe({500, 60}, -300);
+    EXPECT_EQ(blob().selectedMap(), "2") << "a swipe over the header";
+}
+
+TEST_P(Map, APageWithoutALayoutCanBeLeftByTheArrows) {
+    replaceAppFile("map_layouts.xml", "<maps/>");
+    startOnMap();
+    tap("gotoNextMap");
+    tap("gotoPrevMap");
+    openNewestLevel();
+}
+
+TEST_P(Map, TheLevelCommandRefusesALevelThatNoMapHolds) {
+    options.launch.settings["staging"] = true;
+    startOnMap();
+    const std::string selected = blob().selectedLevel();
+    const auto reply = [](std::string_view line) { return lkCommandManager::performCommand(line).value(); };
+
+    EXPECT_THAT(reply("level"), HasSubstr("Need a <levelID> to go to."));
+    EXPECT_THAT(reply("level 500"), HasSubstr("There is no level 500."));
+    EXPECT_EQ(drive::currentScreen(), "MapScreen");
+    EXPECT_EQ(blob().selectedLevel(), selected);
+
+    EXPECT_THAT(reply("level 20"), HasSubstr("Going to level 20"));
+    EXPECT_EQ(play().level, "20");
+    EXPECT_EQ(blob().selectedMap(), "3");
+}
+
+TEST_P(Map, TheNotificationSwitchIsSavedAndReportsOnlyGoingOff) {
+    const auto reports = [&] {
+        return std::ranges::count(game().takeEvents(), "disable_notification", &drive::Event::id);
+    };
+    startOnMap();
+    tap("heartsClicked");
+    tap("notificationClicked");
+    EXPECT_FALSE(blob().notifications());
+    EXPECT_EQ(reports(), 1);
+    tap("notificationClicked");
+    EXPECT_TRUE(blob().notifications());
+    EXPECT_EQ(reports(), 0);
+    if (isDragonSkin()) return;
+
+    // A swipe that ends on the switch is a click as well, which must not undo it.
+    const Point middle = game().findTarget("notificationClicked")->area.center();
+    for (const auto& [across, on] : {std::pair{40, false}, {40, false}, {-40, true}, {-40, true}}) {
+        swipe(middle, across);
+        EXPECT_EQ(blob().notifications(), on) << across;
+    }
+}
+
+TEST(HeartCountdown, ShowsHoursOnlyWhenThereAreAnyAndNeverGoesBelowZero) {
+    EXPECT_EQ(countdownText((29 * 60 + 5) * 1000 + 999), "29:05");
+    EXPECT_EQ(countdownText((3600 + 2 * 60 + 3) * 1000), "01:02:03");
+    EXPECT_EQ(countdownText(-1500), "00:00");
+}
+
+} // namespace
+} // namespace game
