@@ -26,7 +26,7 @@ void GoalGemWidget::dress() {
 void GoalGemWidget::drawCount() {
     _progress->setText(countText());
     _progress->setScale(1);
-    _progress->setScale(std::min(1.0, side / _progress->width()));
+    _progress->setScale(std::min(1.0, gemSide / _progress->width()));
     centerIn(_progress, frame());
     if (holdsBack()) pop();
 }
