@@ -170,7 +170,7 @@ TEST_P(Loop, FiftyRoundsLeaveObjectsAndMemoryWhereTheyWere) {
     RecordProperty("objects", later.objects);
     RecordProperty("heap_growth", static_cast<int>(later.bytes - warm.bytes));
     EXPECT_EQ(later.objects, warm.objects);
-    // The log and the unsent reports are still filling up to their caps.
+    // The slack is for the log, and for the unsent reports, which are still filling up to their cap.
     EXPECT_LT(later.bytes, warm.bytes + 512 * 1024);
 }
 
