@@ -27,7 +27,7 @@ Skill Skill::casual() {
 }
 
 Skill Skill::skilled() {
-    return {.foresight = {.longestDrag = 16, .breadth = 40, .seesCascades = true},
+    return {.foresight = {.longestDrag = 12, .breadth = 16, .seesCascades = true},
             .cellsPerSecond = 5,
             .thinkingSeconds = 6};
 }
@@ -42,7 +42,7 @@ const std::vector<Path>& Player::guidedDrags(std::string_view level) {
 
 bool Player::awaitMove() {
     const double deadline = _session.elapsedSeconds() + longestWaitSeconds;
-    for (; _session.elapsedSeconds() < deadline; _session.frames(2)) {
+    for (; _session.elapsedSeconds() < deadline; _session.frames(6)) {
         if (currentScreen() != "GameScreen") return false;
         if ((logicState() != "idle" && logicState() != "frozen") || dismissTutorial(_session)) continue;
         const Play now = play().value();

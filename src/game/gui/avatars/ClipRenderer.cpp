@@ -1,6 +1,8 @@
 #include "game/gui/avatars/ClipRenderer.h"
 
 #include "host/display/clip/TimelineClip.h"
+#include "host/gpu/Display.h"
+#include "host/runtime/Host.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/render/nodes/lkAnimatedSpriteNode.h"
 
@@ -51,6 +53,8 @@ void ClipRenderer::showClip(Size size, double scale, Point origin, double qualit
 }
 
 void ClipRenderer::onAnimationRender(std::string_view animation) {
+    // Painting a frame costs far more than all the rest of a run that shows nothing.
+    if (!host::Host::current().gpu().backend().draws()) return;
     if (!_cachedAnimation.empty() && animation == _cachedAnimation) {
         TexturePtr& cached = _cache[_clip->currentFrame()];
         if (!cached) cached = drawNewTexture();
