@@ -76,10 +76,14 @@ void BoardTutorial::dimBoard() {
 }
 
 void BoardTutorial::showBubble(const Bubble& bubble, std::string_view subText) {
-    const Rect board = boardBoundsIn(*this);
-    const Rect place{(frame().width() - bubble.size.width) / 2,
-                     board.y + bubble.offset + bubble.boardShare * board.height, bubble.size.width, bubble.size.height};
-    addOverlay<TutorialSpeechBubble>().setup(copy(bubble.textID), place, subText);
+    const Rect topRow = tileBoundsIn(*this, {2, 1});
+    const auto [width, height] = bubble.size;
+    const double gap = 0.15 * topRow.height;
+    const double top = bubble.place == Place::above   ? topRow.y - gap - height
+                       : bubble.place == Place::below ? topRow.bottom() + 2 * gap
+                                                      : topRow.y;
+    const Rect bounds{(frame().width() - width) / 2, top, width, height};
+    addOverlay<TutorialSpeechBubble>().setup(copy(bubble.textID), bounds, subText);
 }
 
 void BoardTutorial::frameTile(Cell cell) { addOverlay<TutorialFrame>().setup(tileBoundsIn(*this, cell)); }

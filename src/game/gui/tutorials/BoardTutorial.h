@@ -26,12 +26,13 @@ protected:
     /// The tile codes of the 3 x 3 middle of a 5 x 5 board, row by row; the border is holes.
     using Snapshot = std::array<std::array<int, 3>, 3>;
 
+    /// Where a bubble sits, by the top row of tiles.
+    enum class Place { above, below, over };
+
     struct Bubble {
         std::string_view textID;
-        Size size{260, 120};
-        /// The bubble's top lies this far below the board's, plus a share of the board's height.
-        double offset = 0;
-        double boardShare = 0;
+        Place place = Place::above;
+        Size size{400, 116};
     };
 
     struct Drag {

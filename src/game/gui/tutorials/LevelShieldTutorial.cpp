@@ -26,31 +26,31 @@ void LevelShieldTutorial::onCreate() {
 BoardTutorial::Snapshot LevelShieldTutorial::firstSnapshot() const { return {{{1, 2, 2}, {1, 1, 3}, {3, 2, 2}}}; }
 
 void LevelShieldTutorial::explain(std::string_view textID) {
-    awaitTap({.textID = textID, .size = {320, 240}, .boardShare = 0.1});
+    awaitTap({.textID = textID, .place = Place::over, .size = {440, 240}});
 }
 
 void LevelShieldTutorial::makeFirstMatch_onStart() {
     guideDrag({.path = {{1, 1}, {2, 1}, {3, 1}, {3, 2}},
-               .bubble = {.textID = "tutorial_shield_3", .boardShare = -0.25},
+               .bubble = {.textID = "tutorial_shield_3"},
                .boardAfter = Snapshot{{{2, 1, 2}, {2, 2, 3}, {3, 2, 2}}}});
 }
 
 void LevelShieldTutorial::makeBadShieldMove_onStart() {
     guideDrag({.path = {{2, 2}, {2, 1}},
-               .bubble = {.textID = "tutorial_shield_4", .offset = -78},
+               .bubble = {.textID = "tutorial_shield_4"},
                .boardAfter = Snapshot{{{2, 2, 1}, {2, 1, 3}, {3, 2, 2}}}});
 }
 
 void LevelShieldTutorial::makeShieldMatch_onStart() {
     guideDrag({.path = {{1, 3}, {1, 2}, {1, 1}, {2, 1}},
-               .bubble = {.textID = "tutorial_shield_6", .size = {440, 200}, .offset = -130},
+               .bubble = {.textID = "tutorial_shield_6", .size = {480, 116}},
                .staysDimmed = true,
                .freezes = true});
 }
 
 void LevelShieldTutorial::highlightDoubledipTile_onStart() {
     constexpr Cell corner{1, 3};
-    awaitTap({.textID = "tutorial_shield_7", .offset = -78}, {{1, 1}, {1, 2}, corner, {2, 3}, {3, 3}});
+    awaitTap({.textID = "tutorial_shield_7", .size = {480, 150}}, {{1, 1}, {1, 2}, corner, {2, 3}, {3, 3}});
     frameTile(corner);
 }
 

@@ -6,24 +6,12 @@
 #include "lumenkit/plugins/gpu/nodes/lkGpuQuadNode.h"
 
 namespace game {
-namespace {
 
-/// More than the gaps on the tallest phone.
-constexpr double overhang = 160;
-
-} // namespace
-
-void Backdrop::fillWith(std::uint32_t color, double height, std::uint32_t above, std::uint32_t below) {
-    _above = create<lkGpuQuadNode>().setup(1, overhang, above).attach();
+void Backdrop::fillWith(std::uint32_t color, double height) {
     _back = create<lkGpuQuadNode>().setup(1, height, color).attach();
-    _below = create<lkGpuQuadNode>().setup(1, overhang, below).attach();
 }
 
-void Backdrop::onRefreshLayout() {
-    span(_above, -overhang);
-    span(_back, 0);
-    span(_below, _back->height());
-}
+void Backdrop::onRefreshLayout() { span(_back, 0); }
 
 void Backdrop::span(lkSceneNode& node, double top) {
     node.setWidth(screenSpan(gameDisplay()).width / transformScale());

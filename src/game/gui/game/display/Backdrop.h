@@ -9,8 +9,7 @@ namespace game {
 /// What lies behind a parade: a plain colour, and bands of repeating pictures that reach both edges of the screen.
 class Backdrop : public lkWidget {
 protected:
-    /// On a tall screen the colours `above` and `below` close the gaps to the header and the board.
-    void fillWith(std::uint32_t color, double height, std::uint32_t above, std::uint32_t below);
+    void fillWith(std::uint32_t color, double height);
     void onRefreshLayout() override;
 
     /// Stretches a node across the screen.
@@ -20,7 +19,7 @@ protected:
     static double pictureWidth(const lkGpuSpriteNode& band) { return band.width() / band.scaleX(); }
 
 private:
-    Link<lkSceneNode> _above, _back, _below;
+    Link<lkSceneNode> _back;
 };
 
 } // namespace game

@@ -7,7 +7,6 @@ namespace game {
 namespace {
 
 constexpr std::uint32_t wallColor = 0x544E54;
-constexpr std::uint32_t floorColor = 0x4A2E1C;
 constexpr double gearDegreesPerSecond = 12;
 constexpr double shelfWidthsPerSecond = 0.02;
 
@@ -31,7 +30,7 @@ void GearCluster::addGear(double x, double angle, double turn) {
 void DisplayBGCake::declare(Type<DisplayBGCake>& type) { type.state("loop").onRender(&DisplayBGCake::loop_onRender); }
 
 void DisplayBGCake::onCreate() {
-    fillWith(wallColor, frame().height(), wallColor, floorColor);
+    fillWith(wallColor, frame().height());
     for (int i = 0; i < 4; ++i) {
         auto& gears = create<GearCluster>().gpuTransform();
         gears.setX(24 + 212 * i + lk::irand(0, 40));

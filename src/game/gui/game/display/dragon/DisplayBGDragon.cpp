@@ -6,19 +6,13 @@
 #include "lumenkit/core/lkTime.h"
 
 namespace game {
-namespace {
-
-constexpr std::uint32_t ceilingColor = 0x1C2C42;
-constexpr std::uint32_t bedrockColor = 0x18252E;
-
-} // namespace
 
 void DisplayBGDragon::declare(Type<DisplayBGDragon>& type) {
     type.state("loop").onRender(&DisplayBGDragon::loop_onRender);
 }
 
 void DisplayBGDragon::onCreate() {
-    fillWith(Skin::DRAGON_CAVE_COLOR, artHeight, ceilingColor, bedrockColor);
+    fillWith(Skin::DRAGON_CAVE_COLOR, artHeight);
     _caves = addPicture(*this, "gameCave_bkg");
     _columns = addPicture(*this, "gameCave_pillar");
     _walkway = addPicture(*this, "gameCave_bottom");
