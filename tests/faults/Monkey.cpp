@@ -16,7 +16,7 @@ using drive::Target;
 constexpr std::array powerups{"powerup1", "powerup2"};
 /// Far more than the tutorials and `inventHistory` hand out.
 constexpr int mostCharges = 30;
-constexpr double longestWayOutSeconds = 400;
+constexpr double longestWayOutSeconds = 1500;
 constexpr double minuteMs = 60'000;
 
 std::vector<Target> usableTargets() {
@@ -28,6 +28,11 @@ std::vector<Target> usableTargets() {
 bool mapTakesInput() {
     return drive::currentScreen() == "MapScreen" && drive::Session::findTarget("heartsClicked") &&
            drive::Session::findTarget("SettingsButton");
+}
+
+bool isSound(const drive::Play& play) {
+    const auto hasGap = [](const auto& row) { return std::ranges::count(row, game::Globals::TILE_BROKEN) > 0; };
+    return play.moves >= 0 && play.score >= 0 && !(play.awaitsMove() && std::ranges::any_of(play.board, hasGap));
 }
 
 std::string describeScene() {
@@ -48,7 +53,7 @@ Monkey::Monkey(drive::Session& session, std::uint64_t seed, bool trace)
     : _session(session), _dice(seed), _trace(trace) {}
 
 void Monkey::inventHistory() {
-    if (!_session.runUntil([] { return drive::hearts() && !game::data().levelIDs().empty(); })) {
+    if (!_session.runUntil([] { return drive::hearts() && !game::data().levelIDs().empty(); }, 36'000)) {
         throw std::runtime_error("the game does not load");
     }
     // The levels before a tutorial, the last of a page and the last of all come up more often.
@@ -113,11 +118,11 @@ Point Monkey::anywhere() {
 
 void Monkey::act() {
     const int roll = _dice.below(100);
-    if (roll < 70 && (workDialog() || (roll < 62 && dragTile(roll < 35)))) {
-    } else if (roll < 76) {
+    if (roll < 70 && (workDialog() || (roll < 62 && dragTile(roll < 35)))) return pause();
+    if (roll < 76) {
         tapTarget();
     } else if (roll < 86) {
-        tapAnywhere();
+        tap(anywhere());
     } else if (roll < 91) {
         swipe();
     } else if (roll < 93) {
@@ -142,8 +147,6 @@ void Monkey::tapTarget() {
     if (_dice.oneIn(6)) tap(_dice.oneIn(2) ? target : _dice.pick(targets));
 }
 
-void Monkey::tapAnywhere() { tap(anywhere()); }
-
 void Monkey::swipe() {
     press(anywhere());
     for (int step = _dice.below(4); step >= 0; --step) {
@@ -156,7 +159,10 @@ void Monkey::swipe() {
 bool Monkey::dragTile(bool carefully) {
     const std::optional<drive::Play> play = drive::play();
     if (!play || drive::Session::findTarget("resumeButtonClicked")) return false;
-    if (!play->tilesTakeInput && !_dice.oneIn(3)) return _session.frames(20), !_dice.oneIn(3);
+    if (!play->tilesTakeInput && !_dice.oneIn(3)) {
+        _session.frames(20);
+        return !_dice.oneIn(3);
+    }
 
     const std::vector<drive::Path>& guided = drive::Player::guidedDrags(play->level);
     const drive::Path path = !guided.empty() && !_dice.oneIn(3) ? _dice.pick(guided)
@@ -197,14 +203,18 @@ bool Monkey::workDialog() {
 void Monkey::backKey() { key(host::key::back); }
 
 void Monkey::oddInput() {
-    switch (_dice.below(5)) {
+    switch (_dice.below(6)) {
         case 0:
             return key(
                 _dice.pick({host::key::enter, host::key::tab, host::key::left, host::key::right, host::key::space}));
         case 1: note("wheel"); return _session.host().stage().turnWheel(anywhere(), _dice.below(21) - 10);
         case 2: note("the pointer leaves"); return _session.host().stage().leavePointer();
         case 3: note("the network changes"); return _session.host().setNetworkUp(!_dice.oneIn(4));
-        default: return move(anywhere());
+        case 4:
+        note("fingers");
+        return _session.fingers(2 + _dice.below(2));
+    default:
+        return move(anywhere());
     }
 }
 
@@ -238,28 +248,37 @@ void Monkey::check() {
         const int charges = game::blob().consumableCount(powerup);
         if (charges < 0 || charges > mostCharges) throw std::runtime_error(fmt::format("{} of {}", charges, powerup));
     }
-    if (const auto play = drive::play(); play && play->moves < 0) throw std::runtime_error("moves below zero");
+    if (const auto play = drive::play(); play && !isSound(*play)) {
+        throw std::runtime_error("a broken board on " + describeScene());
+    }
 }
 
 void Monkey::findMap() {
     release();
+    const bool playsOn = _dice.oneIn(2);
     const double deadline = _session.elapsedSeconds() + longestWayOutSeconds;
     while (!mapTakesInput()) {
         if (_session.elapsedSeconds() > deadline) throw std::runtime_error("no way to the map from " + describeScene());
-        stepTowardsMap();
+        stepTowardsMap(playsOn);
         _session.frames(20);
         check();
     }
 }
 
-void Monkey::stepTowardsMap() {
-    for (const char* exit : {"quitButtonClicked", "giveupButtonClicked", "mainPlayClicked", "ButtonClose",
-                             "closeButtonClicked", "tutThingClicked", "deactivatePowerup", "pauseButtonClicked"}) {
-        if (const auto target = drive::Session::findTarget(exit); target && !_dice.oneIn(5)) return tap(*target);
+void Monkey::stepTowardsMap(bool playsOn) {
+    if (workDialog()) return;
+    const std::vector<Target> targets = usableTargets();
+    std::vector<std::string> exits{"giveupButtonClicked", "mainPlayClicked", "closeButtonClicked", "tutThingClicked",
+                                   "deactivatePowerup", playsOn ? "resumeButtonClicked" : "quitButtonClicked"};
+    if (!playsOn) exits.emplace_back("pauseButtonClicked");
+    for (const std::string& exit : exits) {
+        const auto target = std::ranges::find(targets, exit, &Target::action);
+        if (target != targets.end() && !_dice.oneIn(5)) return tap(*target);
     }
+    if (drive::currentScreen() != "GameScreen") return backKey();
     // A tutorial lets nobody leave before its lesson is done.
-    if (_dice.oneIn(2) && dragTile(true)) return;
-    drive::currentScreen() == "GameScreen" && _dice.oneIn(2) ? tapTarget() : backKey();
+    if (_dice.oneIn(12)) return _dice.oneIn(4) ? backKey() : tapTarget();
+    if (drive::logicState() == "idle" || _dice.oneIn(5)) dragTile(true);
 }
 
 } // namespace faults

@@ -22,7 +22,7 @@ public:
     void act();
     /// No error line so far, and hearts and charges in range.
     void check();
-    /// Does what a player would who wants out, until the map takes input.
+    /// Does what a player would who wants out, until the map takes input: half the time by ending the level first.
     void findMap();
 
     /// Presses, moves, releases, keys, clock jumps and changes of the background state so far.
@@ -42,7 +42,6 @@ private:
     drive::Point anywhere();
 
     void tapTarget();
-    void tapAnywhere();
     void swipe();
     bool dragTile(bool carefully);
     bool workDialog();
@@ -50,7 +49,7 @@ private:
     void oddInput();
     void leaveAndReturn();
     void jumpClock();
-    void stepTowardsMap();
+    void stepTowardsMap(bool playsOn);
 
     drive::Session& _session;
     Dice _dice;

@@ -24,6 +24,12 @@ void makeFriends(const support::LocalServices& server) {
     }
 }
 
+struct Plan {
+    std::uint64_t inputs = 5000;
+    bool trace = false;
+    bool late = false;
+};
+
 struct Tally {
     long inputs = 0;
     long waysToMap = 0;
@@ -32,7 +38,7 @@ struct Tally {
 };
 
 /// One device, launched more than once. Of four seeds in a row, two have each skin and two are online.
-void run(host::Launch launch, std::uint64_t seed, long inputs, bool trace, Tally& tally) {
+void run(host::Launch launch, std::uint64_t seed, const Plan& plan, Tally& tally) {
     const host::TempDir device;
     launch.dataDir = device.path();
     if (!launch.settings.contains("skin")) launch.settings["skin"] = seed % 2 == 0 ? "dragon" : "cake";
@@ -44,11 +50,12 @@ void run(host::Launch launch, std::uint64_t seed, long inputs, bool trace, Tally
     }
 
     faults::Dice dice(seed);
+    if (dice.oneIn(3)) launch.stageSize = dice.pick<host::Size>({{640, 960}, {1080, 2340}, {1536, 2048}});
     for (int launches = 0; launches < launchesPerRun; ++launches) {
-        drive::Session session({.launch = launch, .seed = dice.bits()}, trace);
-        faults::Monkey monkey(session, dice.bits(), trace);
+        drive::Session session({.launch = launch, .seed = dice.bits(), .waitsForWork = !plan.late}, plan.trace);
+        faults::Monkey monkey(session, dice.bits(), plan.trace);
         if (launches == 0) monkey.inventHistory();
-        while (monkey.inputs() < inputs / launchesPerRun && !session.host().quitting()) {
+        while (monkey.inputs() < static_cast<long>(plan.inputs) / launchesPerRun && !session.host().quitting()) {
             if (dice.oneIn(250)) {
                 monkey.findMap();
                 ++tally.waysToMap;
@@ -65,13 +72,14 @@ void run(host::Launch launch, std::uint64_t seed, long inputs, bool trace, Tally
 } // namespace
 
 int main(int argc, char** argv) {
-    std::uint64_t first = 0, runs = 4, inputs = 5000;
-    bool trace = false;
+    std::uint64_t first = 0, runs = 4;
+    Plan plan;
     host::CommandLine commandLine("Feeds the game random input, and reports error lines and states with no way out.");
     commandLine.addOption("--seed", first, "The seed of the first run");
     commandLine.addOption("--runs", runs, "How many seeds to run");
-    commandLine.addOption("--inputs", inputs, "Inputs for each run");
-    commandLine.addFlag("--trace", trace, "Print every input among the log");
+    commandLine.addOption("--inputs", plan.inputs, "Inputs for each run");
+    commandLine.addFlag("--trace", plan.trace, "Print every input among the log");
+    commandLine.addFlag("--late", plan.late, "Let answers arrive in real time; such a run cannot be replayed");
     const std::optional<host::Launch> launch = commandLine.parse(argc, argv);
     if (!launch) return commandLine.exitCode();
 
@@ -81,7 +89,7 @@ int main(int argc, char** argv) {
         // First, so that a crash is known by its seed.
         fmt::print(stderr, "seed {} ({} inputs so far)\n", seed, tally.inputs);
         try {
-            run(*launch, seed, static_cast<long>(inputs), trace, tally);
+            run(*launch, seed, plan, tally);
         } catch (const std::exception& error) {
             fmt::print(stderr, "FAILED seed {}: {}\n", seed, error.what());
             ++failures;

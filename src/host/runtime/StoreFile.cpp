@@ -19,6 +19,17 @@ struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The disk is full or read-only.
+struct Unwritable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string uriOf(const fs::path& path) {
+    std::string uri = "file:";
+    for (const char c : path.string()) uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    return uri;
+}
+
 /// SQLite gives its journals the permissions of the file itself.
 void createPrivate(const fs::path& path) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
@@ -36,7 +47,24 @@ void createPrivate(const fs::path& path) {
 void StoreFile::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 std::optional<std::string> StoreFile::read(std::string_view name) {
-    return query("SELECT data FROM stores WHERE name = ?", {name});
+    constexpr const char* sql = "SELECT data FROM stores WHERE name = ?";
+    try {
+        return query(sql, {name});
+    } catch (const Unwritable&) {
+        return readWithoutWriting(sql, name);
+    }
+}
+
+// Even to read, SQLite writes an index of its journal beside the file, unless it may take the file to be its alone.
+std::optional<std::string> StoreFile::readWithoutWriting(const char* sql, std::string_view name) {
+    std::error_code missing;
+    const bool hasJournal = fs::file_size(_path.string() + "-wal", missing) > 0 && !missing;
+    StoreFile reader(_path);
+    reader.connect(uriOf(_path) + (hasJournal ? "?vfs=unix-none" : "?immutable=1"),
+                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3_db_config(reader._database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    reader.execute("PRAGMA locking_mode = EXCLUSIVE");
+    return reader.execute(sql, {name});
 }
 
 void StoreFile::write(std::string_view name, std::string_view text) {
@@ -86,17 +114,23 @@ std::optional<std::string> StoreFile::execute(const char* sql, std::initializer_
     // Our statements are sound, so a plain error means that the file is not laid out as ours.
     const char* message = sqlite3_errmsg(_database.get());
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
+    if (result == SQLITE_FULL || result == SQLITE_IOERR || result == SQLITE_READONLY || result == SQLITE_CANTOPEN) {
+        throw Unwritable(message);
+    }
     throw std::runtime_error(message);
+}
+
+void StoreFile::connect(const std::string& address, int flags) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(address.c_str(), &database, flags, nullptr);
+    _database.reset(database);
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
 }
 
 void StoreFile::open() {
     createPrivate(_path);
-    sqlite3* database = nullptr;
-    const int result = sqlite3_open_v2(_path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
-    _database.reset(database);
-    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
-
-    sqlite3_busy_timeout(database, 200);
+    connect(_path, SQLITE_OPEN_READWRITE);
+    sqlite3_busy_timeout(_database.get(), 200);
     if (const auto verdict = execute("PRAGMA quick_check(1)"); verdict != "ok") throw Damaged(verdict.value_or(""));
     execute("PRAGMA journal_mode = WAL");
     execute("PRAGMA synchronous = FULL");

@@ -29,6 +29,8 @@ private:
 
     std::optional<std::string> query(const char* sql, std::initializer_list<std::string_view> parameters);
     std::optional<std::string> execute(const char* sql, std::initializer_list<std::string_view> parameters = {});
+    std::optional<std::string> readWithoutWriting(const char* sql, std::string_view name);
+    void connect(const std::string& address, int flags);
     void open();
     void setFileAside(std::string_view reason);
 

@@ -126,13 +126,21 @@ TEST_F(StoresTest, AFailedWriteIsLoggedAndTriedAgain) {
     EXPECT_EQ(saved().get("hearts"), 3);
 }
 
+TEST_F(StoresTest, AFullDiskStillGivesTheSave) {
+    save({{"level", 40}});
+    const FullDisk full;
+    EXPECT_EQ(Stores(file).data("save").get("level"), 40);
+}
+
 TEST_F(StoresTest, ARunThatCouldNotReadDoesNotReplaceTheSaveWithDefaults) {
     save({{"level", 40}});
     Stores stores(file);
-    {
-        const FullDisk full;
-        stores.data("save") = {{"level", 1}, {"music", true}};
-    }
+    const std::filesystem::path away = file.string() + ".away";
+    std::filesystem::rename(file, away);
+    std::filesystem::create_directory(file);
+    stores.data("save") = {{"level", 1}, {"music", true}};
+    std::filesystem::remove(file);
+    std::filesystem::rename(away, file);
     EXPECT_TRUE(stores.flush("save"));
     EXPECT_EQ(saved(), (Record{{"level", 40}, {"music", true}}));
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot read")));
