@@ -39,3 +39,16 @@ function(hoard_restrict_includes target folder)
         COMMENT "Checking what ${target} includes")
     set_property(TARGET ${target} APPEND PROPERTY SOURCES ${stamp})
 endfunction()
+
+# Gives a layer's classes their ids, such as "gui.buttons::ButtonClose": the folders below `root` are the packages.
+function(hoard_list_packages target folder root)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
+    cmake_path(ABSOLUTE_PATH root NORMALIZE)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/ListPackages.cmake)
+    set(table ${CMAKE_CURRENT_BINARY_DIR}/${target}-packages.cpp)
+    add_custom_command(OUTPUT ${table} DEPENDS ${files} ${script} VERBATIM
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR}/${folder} -DROOT=${root} -DOUTPUT=${table} -P ${script}
+        COMMENT "Listing the packages of ${target}")
+    target_sources(${target} PRIVATE ${table})
+    set_source_files_properties(${table} PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include "lumenkit/core/Packages.h"
 #include "lumenkit/core/PerApp.h"
 #include "lumenkit/core/lkElement.h"
 
@@ -23,13 +24,17 @@ std::vector<detail::Declaration>& declarations() {
     return all;
 }
 
+std::string classIDOf(std::string_view package, std::string_view className) {
+    return fmt::format("{}{}{}", package, package.empty() ? "" : "::", className);
+}
+
 TypeInfo scan(const lkElement& object) {
     const auto& classIDs = perApp<Types>().classIDs;
     const auto given = classIDs.find(typeid(object));
 
     TypeInfo info;
-    info.classID = given != classIDs.end() ? given->second : readableName(typeid(object));
-    info.className = unqualified(info.classID);
+    info.className = unqualified(readableName(typeid(object)));
+    info.classID = given != classIDs.end() ? given->second : classIDOf(packageOf(info.className), info.className);
     for (const auto& declaration : declarations()) {
         if (declaration.appliesTo(object)) declaration.declare(info);
     }
@@ -97,7 +102,7 @@ bool detail::enrol(Declaration declaration) {
 }
 
 std::string detail::setPackage(const std::type_info& type, std::string_view package) {
-    return perApp<Types>().classIDs[type] = fmt::format("{}::{}", package, unqualified(readableName(type)));
+    return perApp<Types>().classIDs[type] = classIDOf(package, unqualified(readableName(type)));
 }
 
 } // namespace lumenkit

@@ -52,19 +52,19 @@ void lkApp::start() {
 }
 
 void lkApp::pluginLoaded(const lkObject& plugin, bool ready) {
-    _plugins[typeid(plugin)] |= ready;
+    _plugins[plugin.classID()] |= ready;
     if (ready) lk::log("[LK] Plugin Ready:", plugin.className());
 }
 
 void lkApp::pluginReady(const lkObject& plugin) {
-    that()._plugins[typeid(plugin)] = true;
+    that()._plugins[plugin.classID()] = true;
     lk::log("[LK] Plugin Ready:", plugin.className(), plugin.classID());
     that().launch();
 }
 
-bool lkApp::isReady(const std::type_info& plugin) const {
-    const auto entry = _plugins.find(plugin);
-    return entry != _plugins.end() && entry->second;
+bool lkApp::isPluginReady(std::string_view classID) {
+    const auto entry = that()._plugins.find(classID);
+    return entry != that()._plugins.end() && entry->second;
 }
 
 bool lkApp::pluginsReady() {

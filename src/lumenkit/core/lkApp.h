@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <typeindex>
 
 #include "lumenkit/lkObject.h"
 
@@ -38,10 +37,8 @@ public:
         return plugin;
     }
     static void pluginReady(const lkObject& plugin);
-    template <class Plugin>
-    static bool isPluginReady() {
-        return that().isReady(typeid(Plugin));
-    }
+    /// By class id, such as "lumenkit.plugins.gpu::lkGpuPlugin".
+    static bool isPluginReady(std::string_view classID);
     static bool pluginsReady();
 
     /// The classic scene's layers hang here.
@@ -73,13 +70,12 @@ protected:
 
 private:
     void pluginLoaded(const lkObject& plugin, bool ready);
-    bool isReady(const std::type_info& plugin) const;
     void launch();
     void setActivated(bool activated);
 
     std::shared_ptr<host::Container> _root;
     std::vector<host::Connection> _connections;
-    std::map<std::type_index, bool> _plugins;
+    std::map<std::string, bool, std::less<>> _plugins;
     Link<lkPlatform> _platform;
     std::string _bundleid;
     std::string _version;

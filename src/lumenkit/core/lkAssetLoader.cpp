@@ -1,8 +1,7 @@
 #include "lumenkit/core/lkAssetLoader.h"
 
-#include <fmt/format.h>
-
 #include "host/runtime/Host.h"
+#include "lumenkit/utils/CacheBuster.h"
 
 namespace lumenkit {
 
@@ -34,9 +33,7 @@ lkURLLoader* lkAssetLoader::loadModule(std::string_view url) {
 
 std::string lkAssetLoader::begin(std::string_view url) {
     ++_pending;
-    if (!cacheBust) return std::string(url);
-    const char joint = url.find('?') == std::string_view::npos ? '?' : '&';
-    return fmt::format("{}{}c={:.0f}{}", url, joint, lk::wallMs(), host::numberText(lk::rand(2147483647)));
+    return cacheBust ? withCacheBuster(url) : std::string(url);
 }
 
 void lkAssetLoader::reportOnComplete(const Message<>& message, std::function<void()> then) {

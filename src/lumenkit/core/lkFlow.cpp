@@ -1,11 +1,14 @@
 #include "lumenkit/core/lkFlow.h"
 
 namespace lumenkit {
+namespace {
+constexpr std::string_view alreadyShown = "can not change to the same screen that is shown";
+}
 
 lkScreen* lkFlow::changeScreen(const Class& type, bool force) {
     if (force && _currentScreen) _currentScreen->onChangeFrom();
     if (type.includes(currentScreen())) {
-        log(unqualified(readableName(*type.type)), "can not change to the same screen that is shown");
+        log(unqualified(readableName(*type.type)), alreadyShown);
         return currentScreen();
     }
 
@@ -26,6 +29,10 @@ lkScreen* lkFlow::changeScreen(const Class& type, bool force) {
 }
 
 lkScreen* lkFlow::changeScreen(std::string_view typeName, bool force) {
+    if (!force && _currentScreen && _currentScreen->className() == typeName) {
+        log(typeName, alreadyShown);
+        return currentScreen();
+    }
     const Class* type = lk::stype(typeName);
     return type ? changeScreen(*type, force) : currentScreen();
 }

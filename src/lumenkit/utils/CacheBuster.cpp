@@ -7,8 +7,8 @@
 namespace lumenkit {
 
 std::string withCacheBuster(std::string_view url) {
-    return fmt::format("{}{}c={}{}", url, url.find('?') == std::string_view::npos ? '?' : '&',
-                       host::numberText(lk::wallMs()), host::numberText(lk::rand(2147483647)));
+    return fmt::format("{}{}c={:.0f}{}", url, url.find('?') == std::string_view::npos ? '?' : '&', lk::wallMs(),
+                       host::numberText(lk::rand(2147483647)));
 }
 
 } // namespace lumenkit

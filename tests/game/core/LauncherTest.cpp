@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "game/User.h"
 #include "game/core/Blob.h"
 #include "game/core/Data.h"
 #include "host/display/Container.h"
@@ -42,6 +43,14 @@ TEST_P(StartUpInSkin, LoadsEverythingAndTakesTheSplashAway) {
     EXPECT_FALSE(game::data().map("comingsoon"));
     EXPECT_EQ(game::copy("rate_title"), game::isCakeSkin() ? "Rate Sugarloft" : "Rate Ember Hoard");
     EXPECT_EQ(game::copy("no_such_text"), "");
+}
+
+TEST_F(StartUp, ClassIDsFollowTheFolders) {
+    launchToTitle();
+    EXPECT_EQ(game::user().classID(), "User");
+    EXPECT_EQ(game::blob().classID(), "core::Blob");
+    EXPECT_EQ(game::lk::flow().currentScreen()->classID(), "gui.main::MainScreen");
+    EXPECT_THAT(game::lkFactory::that().reportString(), HasSubstr("(pool) lumenkit.core::lkState: ["));
 }
 
 TEST_F(StartUp, AStartLevelOpensOnItsOwnMap) {

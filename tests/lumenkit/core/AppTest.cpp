@@ -34,7 +34,8 @@ TEST(App, LaunchesOnceWhenAllPluginsAreReadyAndCanBeStartedAgain) {
         app.start();
         EXPECT_THROW(lkApp(), std::logic_error);
         host.runFrames(1);
-        EXPECT_TRUE(lkApp::isPluginReady<Quick>());
+        EXPECT_TRUE(lkApp::isPluginReady("Quick"));
+        EXPECT_FALSE(lkApp::isPluginReady("Slow"));
         EXPECT_EQ(Trace::take(), "");
         host.runFrames(4);
         EXPECT_EQ(Trace::take(), "launch");
@@ -76,7 +77,9 @@ TEST_F(Shell, DeepLinksBecomeRecords) {
 TEST_F(Shell, TheOldScreenLeavesLastUnlessTheChangeIsForced) {
     lk::flow().changeScreen<Page>();
     lk::flow().changeScreen<Page>();
+    lk::flow().changeScreen("Page");
     EXPECT_EQ(Trace::take(), "create Page to layout");
+    EXPECT_EQ(std::ranges::count(lines, "[lkFlow] Page can not change to the same screen that is shown"), 2);
     lk::flow().changeScreen<Page>(true);
     EXPECT_EQ(Trace::take(), "gone create Page to layout");
 

@@ -54,9 +54,9 @@ TEST(TexturePipeline, PicksThePlatformsFavouriteAmongWhatAnEntryAllows) {
 }
 
 TEST_F(TextureLibraryTest, ThePlugInIsReadyFromTheFirstFrame) {
-    EXPECT_FALSE(lkApp::isPluginReady<lkGpuPlugin>());
+    EXPECT_FALSE(lkApp::isPluginReady("lumenkit.plugins.gpu::lkGpuPlugin"));
     frames(3);
-    EXPECT_TRUE(lkApp::isPluginReady<lkGpuPlugin>());
+    EXPECT_TRUE(lkApp::isPluginReady("lumenkit.plugins.gpu::lkGpuPlugin"));
     EXPECT_THAT(lines, Contains(HasSubstr("Plugin Ready: lkGpuPlugin")).Times(1));
 }
 

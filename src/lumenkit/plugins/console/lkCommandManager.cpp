@@ -11,7 +11,7 @@ namespace lumenkit {
 
 lkCommandManager* lkCommandManager::instance() {
     if (auto* registry = liveSingleton<lkCommandManager>()) return registry;
-    if (!lkApp::isPluginReady<lkConsolePlugin>()) return nullptr;
+    if (!lkApp::isPluginReady("lumenkit.plugins.console::lkConsolePlugin")) return nullptr;
     return &lk::singleton<lkConsolePlugin>().create<lkCommandManager>();
 }
 
