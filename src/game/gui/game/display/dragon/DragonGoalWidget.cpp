@@ -30,8 +30,8 @@ struct Look {
 
 /// A pattern goal is carried by the same goblin as a health goal.
 const Look& look(const LevelObjective& goal) {
-    static constexpr Look regular{"ImpRegularRun_0", 0.25, 46, {64, 170}};
-    static constexpr Look shield{"ImpShieldRun_0", 0.125, 78, {56, 164}};
+    static constexpr Look regular{"ImpRegularRun_0", 0.5, 46, {64, 170}};
+    static constexpr Look shield{"ImpShieldRun_0", 0.5, 46, {64, 164}};
     return goal.type == Globals::OBJECTIVE_SHIELD ? shield : regular;
 }
 
