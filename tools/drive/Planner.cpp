@@ -33,9 +33,11 @@ public:
     /// What letting go of the tile on this board would gain.
     double worth(MentalBoard board) const {
         MentalBoard::PerColor damage{};
-        while (board.clearRuns(damage) && _seesCascades) continue;
+        const bool matched = board.clearRuns(damage);
+        while (matched && _seesCascades && board.clearRuns(damage)) continue;
 
-        double worth = 0;
+        // Without fresh tiles, a board that is short of a colour stays short of it.
+        double worth = matched ? 0 : -standstill;
         for (const Need& need : _needs) {
             const int dealt = std::min(need.amount, damage[need.color]);
             damage[need.color] -= dealt;
@@ -71,6 +73,7 @@ private:
     static constexpr double gatheredPair = 0.3;
     static constexpr double wastedTile = 0.05;
     static constexpr double freshTile = 0.15;
+    static constexpr double standstill = 1.5;
 
     std::vector<Need> _needs;
     bool _seesCascades;
