@@ -1,6 +1,14 @@
 #include "game/gui/ScreenLayout.h"
 
+#include "game/core/Skin.h"
+#include "lumenkit/render/lkScene.h"
+
 namespace game {
+
+void coverScene(lkWidget& widget) {
+    widget.setTransformScale(lk::scene().width() / Skin::DESIGN_WIDTH);
+    widget.frame().setSize(Skin::DESIGN_WIDTH, lk::scene().height() / widget.transformScale());
+}
 
 double minimumPad(const lkFrame& screen, double parts) { return std::trunc(screen.height() / lkElement::PHI / parts); }
 

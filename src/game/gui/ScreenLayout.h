@@ -6,6 +6,8 @@
 /// What the menu screens' layouts have in common.
 namespace game {
 
+/// For a widget that is no screen: makes its frame the whole scene, in a screen's units.
+void coverScene(lkWidget& widget);
 /// The least gap between a screen's rows: one of that many parts of the golden share of its height.
 double minimumPad(const lkFrame& screen, double parts = 40);
 /// Stacks the rows down the area and centres each across it.

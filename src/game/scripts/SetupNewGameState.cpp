@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr int longestSide = 20;
+/// Every point of a goal is a pip on its bar and a shot at it.
+constexpr int largestAmount = 999;
 /// On more cells than this, two colours refill into new matches practically for ever.
 constexpr int mostCellsForTwoColors = 49;
 
@@ -107,6 +109,10 @@ LevelObjective setupObjective(const Xml& element, const GameState& state) {
         throw LevelError(fmt::format("its goal colour {} is unknown", goal.tileType));
     }
     goal.amount = std::max(0, element.integer("amount"));
+    if (goal.amount > largestAmount) {
+        throw LevelError(
+            fmt::format("its goal amount {} is too large; a goal may need {}", goal.amount, largestAmount));
+    }
     goal.isPattern = type.attribute("isPattern") == "true";
     if (goal.isPattern) goal.pattern = readPattern(type, state);
     goal.mystery = element.attribute("mystery") == "true";

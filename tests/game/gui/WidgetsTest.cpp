@@ -7,6 +7,7 @@
 #include "game/gui/buttons/ButtonInbox.h"
 #include "game/gui/buttons/NavButtons.h"
 #include "game/gui/global/StarBanner.h"
+#include "game/gui/inbox/UnreadIcon.h"
 #include "host/display/clip/TimelineClip.h"
 #include "lumenkit/lkScreen.h"
 #include "lumenkit/plugins/gpu/lkGpuScene.h"
@@ -114,14 +115,14 @@ TEST_P(Widgets, onlyTheCakeSkinHasWallpaperBehindItsScreens) {
 }
 
 TEST_P(Widgets, theInboxIconShowsItsBadgeOnlyWithUnreadMessages) {
-    auto& inbox = bench().create<ButtonInbox>();
+    auto& icon = *bench().create<ButtonInbox>().creations<UnreadIcon>().at(0);
     EXPECT_THAT(drive::texts(), IsEmpty());
-    EXPECT_EQ(artOf(inbox).currentAnimation(), "none");
+    EXPECT_EQ(artOf(icon).currentAnimation(), "none");
 
     blob().setUnreadMessageCount(12);
     shout(msg::unreadMessageCountRefreshed);
     EXPECT_THAT(drive::texts(), ElementsAre("12"));
-    EXPECT_EQ(artOf(inbox).currentAnimation(), "some");
+    EXPECT_EQ(artOf(icon).currentAnimation(), "some");
 }
 
 TEST_P(Widgets, aStarPopsOnlyWhenNewlyAchieved) {

@@ -65,6 +65,8 @@ TEST_F(LevelSetup, ALevelThatCannotBePlayedSaysWhy) {
         {"<tile_types>1,1</tile_types>", "fewer than two colours"},
         {"<tile_types>0,1</tile_types>", "never come to rest"},
         {"<tile_types>0,1,11</tile_types>", "colour 11 is unknown"},
+        {R"(<objectives type="list" shown="1"><objective type="health" amount="2000000000"/></objectives>)",
+         "amount 2000000000 is too large"},
         {"<scores>1,nan,3</scores>", R"("nan" in its scores)"},
         {"<scores/>", "three star scores"},
         {R"(<objectives type="list" shown="1"/>)", "no goals"},

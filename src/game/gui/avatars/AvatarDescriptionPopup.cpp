@@ -1,10 +1,9 @@
 #include "game/gui/avatars/AvatarDescriptionPopup.h"
 
 #include "game/core/Blob.h"
-#include "game/core/Skin.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/avatars/AvatarPortrait.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 
 namespace game {
 
@@ -37,9 +36,7 @@ void AvatarDescriptionPopup::addTexts(const std::string& avatarID) {
             addText(*this, {0.9 * width, 0.25 * width}, description, Skin::NOLIVES_COUNTDOWN_TEXT_FORMAT).withSize(28);
         _title = addText(*this, titleBox, title, Skin::TRANSACTION_PROGRESS_TITLE).withSize(34);
     } else {
-        _description = addText(*this, {0.8 * width, 0.25 * width}, description, Skin::DRAGON_PLAYTIME)
-                           .withSize(20)
-                           .withColor(Skin::DRAGON_INK_COLOR);
+        _description = addText(*this, {0.8 * width, 0.25 * width}, description, inkText(20));
         _title = addText(*this, titleBox, title, Skin::DRAGON_MAP_STARCOUNT).withSize(26);
     }
     _description->setVAlign(VAlign::top);

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class UnreadIcon;
+
 /// The map's inbox icon, with the count of unread messages.
 class ButtonInbox final : public lkWidget {
 public:
@@ -13,12 +15,9 @@ public:
 
 private:
     void onCreate() override;
-    void onRefreshLayout() override;
-    void onMouseDown();
     void inboxButtonClicked();
 
-    Link<lkGpuAnimatedSpriteNode> _icon;
-    Link<lkGpuTextNode> _unread;
+    Link<UnreadIcon> _icon;
     Auto<lkClickAction> _click{"inboxButtonClicked"};
 };
 

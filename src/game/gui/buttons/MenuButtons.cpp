@@ -1,12 +1,11 @@
 #include "game/gui/buttons/MenuButtons.h"
 
+#include "game/gui/buttons/PressSound.h"
 #include "game/scripts/PopupHelperScript.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/render/nodes/lkShapeNode.h"
 
 namespace game {
-
-void MenuButton::declare(Type<MenuButton>& type) { type.on(hook::onMouseDown, &MenuButton::onMouseDown); }
 
 lkClickAction& MenuButton::setup(std::string_view texture, std::string_view action) {
     lkGpuSpriteNode& icon = addPicture(*this, texture);
@@ -14,13 +13,9 @@ lkClickAction& MenuButton::setup(std::string_view texture, std::string_view acti
     centerIn(icon, frame());
 
     const lkSceneNode& hitbox = addHitArea(*this, frame().size());
-    mouse(hitbox).raw();
+    create<PressSound>().setup(hitbox, _click);
     _click->setup(hitbox).setupCallback(action).flag(Globals::ACTION_FLAG_MENU);
     return _click;
-}
-
-void MenuButton::onMouseDown() {
-    if (_click->allowed()) playEffect("buttonClick");
 }
 
 void SettingsButton::onCreate() {

@@ -6,15 +6,10 @@ namespace game {
 
 /// An icon in a header that opens a popup. Play locks these by their flag, "menu".
 class MenuButton : public lkWidget {
-public:
-    static void declare(Type<MenuButton>& type);
-
 protected:
     lkClickAction& setup(std::string_view texture, std::string_view action);
 
 private:
-    void onMouseDown();
-
     Auto<lkClickAction> _click;
 };
 

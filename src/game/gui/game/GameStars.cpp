@@ -62,7 +62,10 @@ void GameStars::addDots(double troughBottom) {
     }
 }
 
-double GameStars::shareOf(double score) const { return std::clamp(score / gameState().starScores.back(), 0.0, 1.0); }
+double GameStars::shareOf(double score) const {
+    const double top = gameState().starScores.back();
+    return top > 0 ? std::clamp(score / top, 0.0, 1.0) : 1;
+}
 
 void GameStars::setProgress(double score) {
     _progress = score;

@@ -3,13 +3,12 @@
 #include "game/User.h"
 #include "game/core/Blob.h"
 #include "game/core/Data.h"
-#include "game/core/Skin.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/game/popups/PowerupLockedPopup.h"
 #include "game/gui/tutorials/widgets/PowerupInUse.h"
 #include "game/models/GameState.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "lumenkit/render/nodes/lkShapeNode.h"
 
 namespace game {
@@ -18,15 +17,9 @@ namespace {
 struct Look {
     /// From the button's corner to the badge's, and from there to the count's.
     Point badgeOffset, countOffset;
-    const lkGpuTextFormat& format;
-    int fontSize;
-    std::optional<std::uint32_t> color;
 };
 
-Look look() {
-    if (isCakeSkin()) return {{5, 0}, {38, 42}, Skin::POWERUP_LABEL_TEXT_FORMAT, 24};
-    return {{5, -10}, {40, 50}, Skin::DRAGON_PLAYTIME, 20, 0xD1D2D4};
-}
+Look look() { return isCakeSkin() ? Look{{5, 0}, {38, 42}} : Look{{5, -10}, {40, 50}}; }
 
 bool isLocked(std::string_view powerupID) {
     return !user().isPowerupSpecial(powerupID) && blob().consumableLocked(powerupID);
@@ -75,9 +68,8 @@ void PowerupWidget::addPictures() {
     if (isCakeSkin()) _icon = addPicture(*this, texture);
 
     const Size box{_chargeBackground->width() / 2, _chargeBackground->height() / 2};
-    _charge = addText(*this, box, "", look().format).withSize(look().fontSize);
+    _charge = addText(*this, box, "", badgeText(24, 20));
     _charge->setPosition(_chargeBackground->position() + look().countOffset);
-    if (const auto color = look().color) _charge->setColor(*color);
 }
 
 void PowerupWidget::showFace(std::string_view face, Point sink) {

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class UnreadIcon;
+
 /// The inbox's title; in the cake skin also the unread count and the close button.
 class InboxHeader final : public lkWidget {
 public:
@@ -15,8 +17,7 @@ private:
     void refreshIcon();
 
     Link<lkGpuSpriteNode> _title;
-    Link<lkGpuAnimatedSpriteNode> _icon;
-    Link<lkGpuTextNode> _unread;
+    Link<UnreadIcon> _icon;
     Link<lkWidget> _close;
 };
 

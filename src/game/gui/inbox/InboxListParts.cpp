@@ -1,6 +1,6 @@
 #include "game/gui/inbox/InboxListParts.h"
 
-#include "game/gui/game/popups/PopupText.h"
+#include "game/gui/TextFormats.h"
 #include "game/models/InboxMessage.h"
 #include "host/display/text/Characters.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"

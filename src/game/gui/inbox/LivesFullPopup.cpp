@@ -1,6 +1,6 @@
 #include "game/gui/inbox/LivesFullPopup.h"
 
-#include "game/gui/game/popups/PopupText.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/inbox/Messages.h"
 #include "game/gui/social/PopupVeil.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
@@ -20,8 +20,7 @@ void LivesFullPopup::onCreate() {
     _heart->setSize(side, side);
     _description = addText(*this, {0.8 * width, width / 4},
                            "Your remaining messages have been saved so you can use them when you need them!",
-                           popupBody(Skin::LIVESFULL_DESCRIPTION));
-    _description->setFontSize(isCakeSkin() ? 34 : 28);
+                           popupBody(atSize(Skin::LIVESFULL_DESCRIPTION, 34), 28));
 
     takeInput();
     shout(msg::disableMessageList);

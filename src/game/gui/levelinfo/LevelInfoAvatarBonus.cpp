@@ -1,9 +1,8 @@
 #include "game/gui/levelinfo/LevelInfoAvatarBonus.h"
 
 #include "game/core/Data.h"
-#include "game/core/Skin.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/levelinfo/LevelInfoAvatarSelect.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 
 namespace game {
 namespace {
@@ -23,9 +22,7 @@ void LevelInfoAvatarBonus::declare(Type<LevelInfoAvatarBonus>& type) {
 }
 
 void LevelInfoAvatarBonus::onCreate() {
-    _bonus =
-        addText(*this, {800, 60}, "Earn 50 more", isCakeSkin() ? Skin::NEXT_AVATAR_TEXT_FORMAT : Skin::DRAGON_PLAYTIME);
-    if (isDragonSkin()) _bonus->withSize(24).withColor(Skin::DRAGON_INK_COLOR);
+    _bonus = addText(*this, {800, 60}, "Earn 50 more", popupBody(Skin::NEXT_AVATAR_TEXT_FORMAT, 24));
     frame().setSize(_bonus->size());
 }
 

@@ -1,22 +1,14 @@
 #include "game/gui/levelinfo/LevelInfoStarScores.h"
 
 #include "game/User.h"
-#include "game/core/Skin.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/levelinfo/LevelInfoStarScoresBar.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "lumenkit/utils/lkNumbers.h"
 
 namespace game {
 namespace {
 
 constexpr double gap = 4;
-
-lkGpuTextFormat lineFormat(const lkGpuTextFormat& cake, int cakeSize, int dragonSize) {
-    lkGpuTextFormat format = isCakeSkin() ? cake : Skin::DRAGON_PLAYTIME;
-    format.fontSize = isCakeSkin() ? cakeSize : dragonSize;
-    if (isDragonSkin()) format.color = Skin::DRAGON_INK_COLOR;
-    return format;
-}
 
 } // namespace
 
@@ -27,7 +19,7 @@ LevelInfoStarScores& LevelInfoStarScores::setup(std::string_view levelID) {
 
     const int best = std::max(0, host::truncated(user().getLevelHighScore(levelID)));
     const double barTop = gap + addLine("High Score: " + lkNumbers::formatInt(best), 0, 58,
-                                        lineFormat(Skin::HIGH_SCORE_TEXT_FORMAT, 72, 48));
+                                        popupBody(atSize(Skin::HIGH_SCORE_TEXT_FORMAT, 72), 48));
     bar.setTransformY(barTop);
 
     const std::vector<int> goals = user().getLevelStarGoals(levelID);
@@ -35,7 +27,7 @@ LevelInfoStarScores& LevelInfoStarScores::setup(std::string_view levelID) {
     double bottom = bottomOf(bar);
     if (stars < goals.size()) {
         bottom = addLine("Next Star: " + lkNumbers::formatInt(goals[stars]), bottom + gap, 36,
-                         lineFormat(Skin::NEXT_STAR_TEXT_FORMAT, 32, 28));
+                         popupBody(atSize(Skin::NEXT_STAR_TEXT_FORMAT, 32), 28));
     }
     frame().setHeight(bottom);
     return *this;

@@ -2,6 +2,7 @@
 
 #include "game/User.h"
 #include "game/core/Skin.h"
+#include "game/gui/buttons/PressSound.h"
 #include "game/gui/map/LevelNodeClickHandler.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
@@ -25,7 +26,6 @@ Look look() { return isCakeSkin() ? Look{6, Skin::LEVEL_TEXT_FORMAT, 69} : Look{
 } // namespace
 
 void LevelNodeWidget::declare(Type<LevelNodeWidget>& type) {
-    type.on(hook::onMouseDown, &LevelNodeWidget::onMouseDown);
     type.action("levelNodeClicked", &LevelNodeWidget::levelNodeClicked);
 }
 
@@ -50,7 +50,7 @@ void LevelNodeWidget::showOpen() {
     centerAcrossAt(addText(*this, {64, 56}, _levelID, look().label), frame(), look().labelMiddle);
 
     const lkSceneNode& levelBtn = addHitArea(*this, _icon->size()).center();
-    mouse(levelBtn).raw();
+    create<PressSound>().setup(levelBtn, _click);
     _click->setup(levelBtn).pushScript<LevelNodeClickHandler>();
 }
 
@@ -62,10 +62,6 @@ void LevelNodeWidget::showLocked() {
 
 void LevelNodeWidget::bounce() {
     tween(gpuTransform(), 0.4).to(prop::scale, 1.2).ease(Ease::cubicIn).yoyo().repeat(repeatForever);
-}
-
-void LevelNodeWidget::onMouseDown() {
-    if (_click->allowed()) playEffect("buttonClick");
 }
 
 } // namespace game

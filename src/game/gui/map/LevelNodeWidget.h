@@ -19,7 +19,6 @@ private:
     void onCreate() override;
     void showOpen();
     void showLocked();
-    void onMouseDown();
     void levelNodeClicked(lkAction& action) { action.info["levelID"] = _levelID; }
 
     Auto<lkClickAction> _click{"levelNodeClicked"};

@@ -69,8 +69,7 @@ void MapWidget::addLevels(std::string_view mapID) {
         if (node.levelID() != nextLevel) continue;
         node.bounce();
         if (user().isFacebookAuthenticated()) {
-            node.create<MapPlayerPortrait>().setup(
-                lk::globals().get<lkFloxSession>("floxSession").player().facebookID());
+            node.create<MapPlayerPortrait>().setup(floxSession().player().facebookID());
         }
     }
     if (places.size() > _levels.size() && VERBOSE()) logWarning("Too many level nodes in layout.");

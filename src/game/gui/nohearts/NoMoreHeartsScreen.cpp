@@ -4,7 +4,6 @@
 #include "game/gui/global/Chrome.h"
 #include "game/gui/nohearts/NoMoreHeartsWidget.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
-#include "lumenkit/render/lkScene.h"
 
 namespace game {
 namespace {
@@ -19,9 +18,7 @@ class DragonLivesBackground final : public lkWidget {
     }
 
     void onRefreshLayout() override {
-        const double width = _header->frame().width();
-        setTransformScale(lk::scene().width() / width);
-        frame().setSize(width, lk::scene().height() / transformScale());
+        coverScene(*this);
         stackDown(*this, frame().subRect(0), {_header, _footer}, minimumPad(frame()));
         fillBetween(_back, _header, _footer);
     }

@@ -1,7 +1,7 @@
 #include "game/gui/nohearts/NoMoreHeartsWidget.h"
 
 #include "game/core/Blob.h"
-#include "game/core/Skin.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/global/CloseClickHandler.h"
 #include "game/gui/map/lives/HeartCountdown.h"
 #include "game/scripts/PositionPopup.h"
@@ -10,7 +10,6 @@
 #include "lumenkit/plugins/facebook/Messages.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "lumenkit/render/lkScene.h"
 #include "lumenkit/render/nodes/lkShapeNode.h"
 
@@ -75,8 +74,7 @@ void NoMoreHeartsWidget::buildDragonPanel() {
     centerAt(addText(*this, {240, 60}, "Next life in:", Skin::DRAGON_POPUP_TITLE).withSize(36), left, captions);
     lkGpuSpriteNode& heart = addPicture(*this, "heartPiece_100");
     centerAt(heart, left - heart.width() - 8, row);
-    _timer = addText(*this, {2.25 * heart.width(), heart.height()}, "", Skin::DRAGON_PLAYTIME).withSize(40);
-    _timer->setColor(Skin::DRAGON_INK_COLOR);
+    _timer = addText(*this, {2.25 * heart.width(), heart.height()}, "", inkText(40));
     _timer->setPosition(rightOf(heart) + 4, heart.y());
 
     addSwitch();

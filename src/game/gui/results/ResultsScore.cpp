@@ -1,9 +1,8 @@
 #include "game/gui/results/ResultsScore.h"
 
-#include "game/core/Skin.h"
+#include "game/gui/TextFormats.h"
 #include "game/models/GameState.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "lumenkit/utils/lkNumbers.h"
 
 namespace game {
@@ -15,7 +14,7 @@ void ResultsScore::onCreate() {
         _scoreText = addText(*this, frame().size(), "", Skin::RESULTS_SCORE_TEXT_FORMAT).withSize(frame().height() / 2);
     } else {
         frame().setSize(404, 84);
-        _scoreText = addText(*this, frame().size(), "", Skin::DRAGON_PLAYTIME).withColor(Skin::DRAGON_INK_COLOR);
+        _scoreText = addText(*this, frame().size(), "", inkText());
     }
     setScore(0);
     tween(*this, 1)

@@ -1,10 +1,9 @@
 #include "game/gui/settings/SettingsPopup.h"
 
 #include "game/core/Blob.h"
-#include "game/core/Skin.h"
+#include "game/gui/TextFormats.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "lumenkit/render/nodes/lkShapeNode.h"
 
 namespace game {
@@ -64,9 +63,7 @@ void SettingsPopup::onCreate() {
 
 SettingsPopup::Switch SettingsPopup::addSwitch(std::string_view caption, double captionWidth, std::string_view action) {
     Switch row;
-    row.caption =
-        addText(*this, {captionWidth, 50}, caption, isCakeSkin() ? Skin::SETTINGS_TEXT_FORMAT : Skin::DRAGON_PLAYTIME);
-    if (isDragonSkin()) row.caption->setColor(Skin::DRAGON_INK_COLOR);
+    row.caption = addText(*this, {captionWidth, 50}, caption, popupBody(Skin::SETTINGS_TEXT_FORMAT, 48));
     row.art = create<lkGpuAnimatedSpriteNode>();
     row.art->withAnimation("notificationsBox_on", "on")
         .withAnimation("notificationsBox_off", "off")

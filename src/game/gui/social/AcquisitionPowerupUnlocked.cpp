@@ -1,7 +1,7 @@
 #include "game/gui/social/AcquisitionPowerupUnlocked.h"
 
 #include "game/User.h"
-#include "game/gui/game/popups/PopupText.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/social/FacebookConnectionPopup.h"
 #include "game/gui/tutorials/widgets/FullScreenHitbox.h"
 #include "lumenkit/plugins/facebook/Messages.h"
@@ -41,8 +41,7 @@ const Look& look() { return isCakeSkin() ? cake : dragon; }
 
 // The text has its own line break, and shrinks rather than get a second one.
 lkGpuTextFormat descriptionFormat() {
-    lkGpuTextFormat format = popupBody(Skin::CALLTOACTION_DESCRIPTION);
-    if (isCakeSkin()) format.fontSize = 50;
+    lkGpuTextFormat format = popupBody(atSize(Skin::CALLTOACTION_DESCRIPTION, 50));
     format.wordWrap = false;
     return format;
 }

@@ -1,7 +1,7 @@
 #include "game/gui/social/FacebookConnectionPopup.h"
 
 #include "game/User.h"
-#include "game/gui/game/popups/PopupText.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/social/PopupVeil.h"
 #include "lumenkit/plugins/facebook/FacebookConnect.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"

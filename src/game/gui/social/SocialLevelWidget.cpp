@@ -42,7 +42,7 @@ Ranking rankingOf(const std::string& levelID) {
     // The player wins a tie.
     const auto place = std::ranges::find_if(standings, [own](const Standing& other) { return other.score <= own; });
     ranking.ownIndex = static_cast<int>(place - standings.begin());
-    standings.insert(place, {own, lk::globals().get<lkFloxSession>("floxSession").player().facebookID()});
+    standings.insert(place, {own, floxSession().player().facebookID()});
     return ranking;
 }
 

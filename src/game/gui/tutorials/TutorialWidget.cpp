@@ -1,9 +1,8 @@
 #include "game/gui/tutorials/TutorialWidget.h"
 
 #include "game/User.h"
-#include "game/core/Skin.h"
+#include "game/gui/ScreenLayout.h"
 #include "game/gui/tutorials/widgets/FullScreenHitbox.h"
-#include "lumenkit/render/lkScene.h"
 
 namespace game {
 
@@ -18,10 +17,7 @@ void TutorialWidget::onPreCreate() {
     refreshLayout();
 }
 
-void TutorialWidget::onRefreshLayout() {
-    setTransformScale(lk::scene().width() / Skin::DESIGN_WIDTH);
-    frame().setSize(Skin::DESIGN_WIDTH, lk::scene().height() / transformScale());
-}
+void TutorialWidget::onRefreshLayout() { coverScene(*this); }
 
 void TutorialWidget::introComplete() {
     next();

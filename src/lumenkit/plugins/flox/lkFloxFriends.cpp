@@ -18,7 +18,7 @@ void lkFloxFriends::declare(Type<lkFloxFriends>& type) {
 }
 
 void lkFloxFriends::refresh() {
-    const auto& session = lk::globals().get<lkFloxSession>("floxSession");
+    const lkFloxSession& session = floxSession();
     const auto* known = lk::globals().find<FacebookGetFriends>("facebookFriends");
     if (_refreshing || session.loggingIn() || !known || !lk::platform().online()) return;
     // A guest's query is refused, and while under way it would keep out the one that follows the login.

@@ -2,7 +2,7 @@
 
 #include "game/User.h"
 #include "game/core/Skin.h"
-#include "game/gui/game/popups/PopupText.h"
+#include "game/gui/TextFormats.h"
 #include "game/models/GameState.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 
@@ -11,13 +11,13 @@ namespace {
 
 struct Look {
     std::string_view sheet, squiggle, verb, noun;
-    /// The middles of the squiggle and the tip, as shares of the sheet's height.
-    double squiggleY, tipY;
+    /// The squiggle's middle, as a share of the sheet's height.
+    double squiggleY;
 };
 
 Look look() {
-    if (isCakeSkin()) return {"settings_blankBottom", "squigglyBottom_small", "Serve", "Customer", 0.5, 0.75};
-    return {"settings_bkg", "squigglyBottom", "Stop", "Goblin", 0.35, 0.64};
+    if (isCakeSkin()) return {"settings_blankBottom", "squigglyBottom_small", "Serve", "Customer", 0.5};
+    return {"settings_bkg", "squigglyBottom", "Stop", "Goblin", 0.35};
 }
 
 } // namespace
@@ -41,7 +41,8 @@ void CallToActionPopup::onPreRelease() { user().unlockPlay(); }
 void CallToActionPopup::layoutSheet() {
     centerAcrossAt(_title, frame(), 0.25 * frame().height());
     centerAcrossAt(_squigglyTop, frame(), look().squiggleY * frame().height());
-    centerAcrossAt(_tip, frame(), look().tipY * frame().height());
+    const double tipTop = isCakeSkin() ? frame().height() / 2 : _squigglyTop->y();
+    centerAcrossAt(_tip, frame(), (tipTop + frame().height()) / 2);
 }
 
 void CallToActionPopup::show() {

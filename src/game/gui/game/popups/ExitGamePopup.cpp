@@ -1,6 +1,6 @@
 #include "game/gui/game/popups/ExitGamePopup.h"
 
-#include "game/gui/game/popups/PopupText.h"
+#include "game/gui/TextFormats.h"
 
 namespace game {
 

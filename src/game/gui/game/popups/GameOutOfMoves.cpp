@@ -1,6 +1,6 @@
 #include "game/gui/game/popups/GameOutOfMoves.h"
 
-#include "game/gui/game/popups/PopupText.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/levelinfo/LevelInfoStarScoresBar.h"
 #include "game/models/GameState.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"

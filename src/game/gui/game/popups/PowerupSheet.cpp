@@ -1,6 +1,6 @@
 #include "game/gui/game/popups/PowerupSheet.h"
 
-#include "game/gui/game/popups/PopupText.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/tutorials/widgets/PowerupInUse.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 

@@ -3,6 +3,7 @@
 #include "game/User.h"
 #include "game/core/Blob.h"
 #include "game/core/Skin.h"
+#include "game/gui/buttons/PressSound.h"
 #include "game/gui/map/lives/HeartCountdown.h"
 #include "game/gui/nohearts/NoMoreHeartsScreen.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
@@ -45,16 +46,13 @@ void MapNextLife::heartRefresh_onUpdate() {
     if (const auto countdown = nextHeartCountdown()) _nextLife->setText(*countdown);
 }
 
-void LivesWidget::declare(Type<LivesWidget>& type) {
-    type.listen(msg::livesUpdated, &LivesWidget::livesUpdated);
-    type.on(hook::onMouseDown, &LivesWidget::onMouseDown);
-}
+void LivesWidget::declare(Type<LivesWidget>& type) { type.listen(msg::livesUpdated, &LivesWidget::livesUpdated); }
 
 void LivesWidget::onCreate() {
     frame().setSize(isCakeSkin() ? Size{440, 60} : Size{500, 90});
     const lkSceneNode& back = addHitArea(*this, frame().size());
     _heartsClicked->setup(back).pushScript<LivesWidgetClickHandler>();
-    mouse(back).raw();
+    create<PressSound>().setup(back, _heartsClicked);
 
     for (int i = 0; i < Globals::MAX_HEARTS; ++i) _hearts.emplace_back(create<LifeWidget>());
     _hearts.front()->layoutPadScale = 0;
@@ -75,10 +73,6 @@ void LivesWidget::onRefreshLayout() {
 
 void LivesWidget::livesUpdated() {
     for (int i = 0; i < Globals::MAX_HEARTS; ++i) _hearts[i]->setHas(i < blob().lives());
-}
-
-void LivesWidget::onMouseDown() {
-    if (_heartsClicked->allowed()) playEffect("buttonClick");
 }
 
 void LivesWidgetClickHandler::onRun() { user().changeScreen<NoMoreHeartsScreen>(); }

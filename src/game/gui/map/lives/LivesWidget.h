@@ -37,7 +37,6 @@ private:
     void onCreate() override;
     void onRefreshLayout() override;
     void livesUpdated();
-    void onMouseDown();
 
     Auto<lkClickAction> _heartsClicked{"heartsClicked"};
     std::vector<Link<LifeWidget>> _hearts;

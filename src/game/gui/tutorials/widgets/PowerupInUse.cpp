@@ -28,7 +28,7 @@ void ArmedPowerupHint::onPreCreate() {
 void PowerupInUse::setup(std::string_view powerupID) {
     constexpr double margin = 15;
     frame().setSize(400, 130);
-    addPanel(*this, Skin::BEIGE_TEXT_COLOR);
+    addPanel(*this);
 
     if (isCakeSkin()) centerDown(addPicture(*this, "powerup_btnUp"), frame(), margin);
     lkGpuSpriteNode& icon = addPicture(*this, powerupIcon(powerupID));

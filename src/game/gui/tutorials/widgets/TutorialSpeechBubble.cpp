@@ -1,26 +1,14 @@
 #include "game/gui/tutorials/widgets/TutorialSpeechBubble.h"
 
-#include "game/core/Skin.h"
 #include "game/gui/Layout.h"
+#include "game/gui/TextFormats.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuShapeNode.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 
 namespace game {
 
-lkGpuTextFormat tutorialTextFormat() {
-    if (isCakeSkin()) {
-        return {.fontName = "AmaticBold",
-                .fontSize = 44,
-                .color = Skin::BROWN_DARK_TEXT_COLOR,
-                .hAlign = HAlign::left,
-                .autoScale = true};
-    }
-    lkGpuTextFormat format = Skin::DRAGON_PLAYTIME;
-    format.color = Skin::DRAGON_INK_COLOR;
-    return format;
-}
+lkGpuTextFormat tutorialTextFormat() { return popupBody(Skin::BUYPOWERUPS_AMOUNT_TEXT_FORMAT, 48); }
 
-void addPanel(lkWidget& widget, std::uint32_t color) {
+void addPanel(lkWidget& widget) {
     constexpr double radius = 10;
     constexpr double rim = 3;
     const auto [width, height] = widget.frame().size();
@@ -28,13 +16,13 @@ void addPanel(lkWidget& widget, std::uint32_t color) {
     auto& outline = widget.create<lkGpuShapeNode>();
     outline.drawRoundedRect(width + 2 * rim, height + 2 * rim, radius + rim, Skin::BROWN_DARK_TEXT_COLOR).attach();
     outline.setPosition(-rim, -rim);
-    widget.create<lkGpuShapeNode>().drawRoundedRect(width, height, radius, color).attach();
+    widget.create<lkGpuShapeNode>().drawRoundedRect(width, height, radius, Skin::BEIGE_TEXT_COLOR).attach();
 }
 
 void TutorialSpeechBubble::setup(std::string_view text, const Rect& bounds, std::string_view subText) {
     frame().setSize(bounds.width, bounds.height);
     setTransformPosition(bounds.x, bounds.y);
-    addPanel(*this, Skin::BEIGE_TEXT_COLOR);
+    addPanel(*this);
 
     const lkGpuTextFormat format = tutorialTextFormat();
     lkGpuTextNode& copy =

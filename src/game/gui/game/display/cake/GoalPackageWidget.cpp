@@ -1,10 +1,9 @@
 #include "game/gui/game/display/cake/GoalPackageWidget.h"
 
-#include "game/core/Skin.h"
 #include "game/gui/Layout.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/game/display/GetBasketType.h"
 #include "game/gui/game/display/PatternBadge.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 
 namespace game {
 namespace {
@@ -19,8 +18,8 @@ void GoalPackageWidget::dress() {
     run<GetBasketType>(*this, info());
     centerAcross(_box, frame(), labelSize.height - _box->height());
 
-    _progress = addText(*this, labelSize, "", Skin::POWERUP_LABEL_TEXT_FORMAT);
-    _progress->withColor(Skin::BEIGE_TEXT_COLOR).withSize(28).setVAlign(VAlign::top);
+    _progress = addText(*this, labelSize, "", atSize(Skin::POWERUP_LABEL_TEXT_FORMAT, 28));
+    _progress->setVAlign(VAlign::top);
     _progress->setPosition(info().type == Globals::OBJECTIVE_HEALTH ? 4 : 0, 1);
     if (info().isPattern) centerOn(create<PatternBadge>().setup(info().pattern, {50, 40}), _box);
 }

@@ -1,0 +1,29 @@
+#include "game/gui/inbox/UnreadIcon.h"
+
+#include "game/User.h"
+#include "game/core/Skin.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
+
+namespace game {
+
+void UnreadIcon::onCreate() {
+    _icon = create<lkGpuAnimatedSpriteNode>();
+    _icon->withAnimation("unreadMessages_some", "some").withAnimation("unreadMessages_none", "none").attach();
+    _unread = addText(*this, {50, 50}, "", isCakeSkin() ? Skin::INBOX_UNREAD_TEXT_FORMAT : Skin::DRAGON_INBOX_COUNT);
+    refresh();
+    frame().setSize(_icon->size());
+
+    // Where the badge is drawn on an icon of 129 by 143.
+    const Point badge = isCakeSkin() ? Point{110, 20} : Point{108, 24};
+    centerAt(_unread, badge.x / 129 * _icon->width(), badge.y / 143 * _icon->height());
+}
+
+void UnreadIcon::refresh() {
+    const int count = user().unreadMessageCount();
+    _unread->setText(std::to_string(count));
+    _unread->setVisible(count > 0);
+    _icon->gotoAndStop(count > 0 ? "some" : "none");
+}
+
+} // namespace game
