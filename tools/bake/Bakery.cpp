@@ -1,6 +1,7 @@
 #include "bake/Bakery.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 #include "bake/Job.h"

@@ -1,6 +1,7 @@
 #include "drive/Planner.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "drive/MentalBoard.h"
 

@@ -1,5 +1,7 @@
 #include "host/gpu/Batcher.h"
 
+#include <utility>
+
 #include "host/gpu/Page.h"
 
 namespace host::gpu {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "host/display/text/Characters.h"
 #include "host/gpu/BitmapFont.h"
 #include "host/gpu/Typesetter.h"

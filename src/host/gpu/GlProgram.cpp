@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>

@@ -3,6 +3,7 @@
 #include <bit>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>

@@ -1,5 +1,6 @@
 #include "host/gpu/Page.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace host::gpu {

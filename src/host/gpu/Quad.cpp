@@ -1,5 +1,7 @@
 #include "host/gpu/Quad.h"
 
+#include <utility>
+
 namespace host::gpu {
 
 Quad::Quad(Size size, std::uint32_t color) : _size(size), _colors{color, color, color, color} {}

@@ -1,6 +1,7 @@
 #include "host/gpu/Statistics.h"
 
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 #include <unistd.h>

@@ -1,5 +1,6 @@
 #include "host/runtime/Crypto.h"
 
+#include <algorithm>
 #include <bit>
 #include <memory>
 

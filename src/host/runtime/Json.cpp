@@ -1,6 +1,7 @@
 #include "host/runtime/Json.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>

@@ -76,7 +76,7 @@ struct Declaration {
 };
 bool enrol(Declaration declaration);
 
-/// Gives a class the id "package::Name" in place of the one made from its namespace. Answers the id.
+/// Gives a class the id "package::Name" in place of the one made from its folder. Answers the id.
 std::string setPackage(const std::type_info& type, std::string_view package);
 
 } // namespace detail

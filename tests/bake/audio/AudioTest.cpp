@@ -13,7 +13,13 @@
 namespace bake::audio {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
 
 Recording effect(std::string_view text) { return Recipe::readAll(text, "test.sounds").back().render(); }
 

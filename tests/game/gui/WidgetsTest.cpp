@@ -19,7 +19,10 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// An empty screen to put one widget on.
 class Bench final : public lkScreen {
@@ -154,7 +157,7 @@ TEST_P(Widgets, aPortraitBitesAfterAWinAndIdlesAfterALoss) {
     portrait.bigPortrait();
     portrait.setup("avatar2");
     portrait.win();
-    EXPECT_THAT(bitesIn(portrait, 8), isCakeSkin() ? Matcher<int>(1) : Matcher<int>(Ge(2)));
+    EXPECT_THAT(bitesIn(portrait, 8), isCakeSkin() ? testing::Matcher<int>(1) : testing::Matcher<int>(Ge(2)));
 
     // Lost in the pause between two bites.
     portrait.setup("avatar2");

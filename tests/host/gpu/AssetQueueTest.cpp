@@ -8,7 +8,11 @@
 namespace host::gpu {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 class GpuAssets : public GpuTest {
 protected:

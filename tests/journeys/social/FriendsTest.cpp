@@ -135,6 +135,7 @@ TEST_P(Friends, SigningInFromTheOfferClosesBothPopupsAndDoublesTheCharges) {
     EXPECT_FALSE(drive::Session::findTarget("connectClicked"));
     EXPECT_FALSE(drive::Session::findTarget("noClicked"));
     tap("closeButtonClicked");
+    EXPECT_FALSE(play().tilesTakeInput);
 
     tap("connectClicked");
     support::fillInSignIn(stage(), "Ann", support::LocalServices::password);

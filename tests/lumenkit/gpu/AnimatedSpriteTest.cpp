@@ -5,7 +5,10 @@
 namespace lumenkit {
 namespace {
 
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 
 class Runner final : public lkActor {
 public:

@@ -7,8 +7,10 @@
 namespace lumenkit {
 namespace {
 
-using namespace testing;
 using support::IsAboutColor;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 
 struct GpuNodeTest : GpuFixture {
     GpuNodeTest() {

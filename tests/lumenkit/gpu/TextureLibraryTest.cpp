@@ -8,7 +8,13 @@
 namespace lumenkit {
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
 using Library = lkGpuTextureLibrary;
 
 class LoadWatcher final : public lkObject {

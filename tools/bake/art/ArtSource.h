@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "bake/Digest.h"
 #include "bake/XmlFile.h"

@@ -1,6 +1,7 @@
 #include "bake/art/BitmapFont.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "bake/Parallel.h"
 #include "bake/art/ContactSheet.h"

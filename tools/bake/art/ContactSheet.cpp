@@ -1,5 +1,7 @@
 #include "bake/art/ContactSheet.h"
 
+#include <algorithm>
+
 #include "bake/art/Color.h"
 #include "bake/art/Typeface.h"
 

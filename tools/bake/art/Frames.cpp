@@ -1,5 +1,8 @@
 #include "bake/art/Frames.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "bake/Parallel.h"
 #include "bake/art/Expression.h"
 #include "bake/art/SvgWriter.h"

@@ -1,6 +1,7 @@
 #include "bake/art/Statements.h"
 
 #include <optional>
+#include <utility>
 
 #include "bake/art/Expression.h"
 

@@ -1,5 +1,6 @@
 #include "bake/art/Value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "services/server/Api.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "host/runtime/Json.h"

@@ -83,6 +83,13 @@ void AcquisitionPowerupUnlocked::connectClicked() {
     create<FacebookConnectionPopup>();
 }
 
+// The sheet that has just closed gave the input back to the board behind the offer.
+void AcquisitionPowerupUnlocked::loginDismissed() {
+    setShown(*this, true);
+    takeInput();
+    setBackKey(&closeButton().action());
+}
+
 void AcquisitionPowerupUnlocked::facebookConnectStatus() {
     if (user().isFacebookAuthenticated()) onOutComplete();
 }

@@ -15,7 +15,7 @@ private:
     void onOutComplete() override;
 
     void connectClicked();
-    void loginDismissed() { setShown(*this, true); }
+    void loginDismissed();
     void facebookConnectStatus();
 
     Link<lkGpuTextNode> _description;

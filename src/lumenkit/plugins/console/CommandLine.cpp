@@ -1,5 +1,6 @@
 #include "lumenkit/plugins/console/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>

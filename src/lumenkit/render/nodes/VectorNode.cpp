@@ -1,5 +1,7 @@
 #include "lumenkit/render/nodes/VectorNode.h"
 
+#include <span>
+
 namespace lumenkit {
 
 host::Sprite& VectorNode::sprite() {
@@ -18,22 +20,22 @@ void VectorNode::drop(int distance) {
     }
 }
 
-void VectorNode::fillRect(const Rect& rect, double round, const Look& look) {
-    beginFill(look).drawRoundedRect(rect, round / 2);
+void VectorNode::fillRect(const Rect& rect, double round, const Style& style) {
+    beginFill(style).drawRoundedRect(rect, round / 2);
     endFill();
 }
 
-void VectorNode::fillOffsetRect(Point corner, double width, double height, const Look& look) {
-    fillRect({corner.x, corner.y, width, height == 0 ? width : height}, 0, look);
+void VectorNode::fillOffsetRect(Point corner, double width, double height, const Style& style) {
+    fillRect({corner.x, corner.y, width, height == 0 ? width : height}, 0, style);
 }
 
-void VectorNode::fillCircle(Point center, double radius, const Look& look) {
-    beginFill(look).drawCircle(center, radius);
+void VectorNode::fillCircle(Point center, double radius, const Style& style) {
+    beginFill(style).drawCircle(center, radius);
     endFill();
 }
 
-void VectorNode::fillPolygon(const Points& points, const Look& look) {
-    beginFill(look);
+void VectorNode::fillPolygon(const Points& points, const Style& style) {
+    beginFill(style);
     addPolyline(points);
     endFill();
 }
@@ -44,11 +46,11 @@ void VectorNode::strokePath(const Points& points, double thickness, host::Paint 
     refresh();
 }
 
-host::Graphics& VectorNode::beginFill(const Look& look) {
+host::Graphics& VectorNode::beginFill(const Style& style) {
     host::Graphics& surface = graphics();
-    surface.setLineStyle(look.thickness > 0 ? std::optional(host::LineStyle{look.thickness, look.outline})
-                                            : std::nullopt);
-    surface.beginFill(look.fill);
+    surface.setLineStyle(style.thickness > 0 ? std::optional(host::LineStyle{style.thickness, style.outline})
+                                             : std::nullopt);
+    surface.beginFill(style.fill);
     return surface;
 }
 

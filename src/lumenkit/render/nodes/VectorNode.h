@@ -22,7 +22,7 @@ public:
 
 protected:
     /// No outline is drawn unless its thickness is above 0.
-    struct Look {
+    struct Style {
         host::Paint fill;
         double thickness = 0;
         host::Paint outline;
@@ -32,17 +32,17 @@ protected:
     static Rect box(double width, double height) { return {0, 0, width, height == -1 ? width : height}; }
 
     /// `round` is the diameter of the corners.
-    void fillRect(const Rect& rect, double round, const Look& look);
-    void fillOffsetRect(Point corner, double width, double height, const Look& look);
-    void fillCircle(Point center, double radius, const Look& look);
-    void fillPolygon(const Points& points, const Look& look);
+    void fillRect(const Rect& rect, double round, const Style& style);
+    void fillOffsetRect(Point corner, double width, double height, const Style& style);
+    void fillCircle(Point center, double radius, const Style& style);
+    void fillPolygon(const Points& points, const Style& style);
     void strokePath(const Points& points, double thickness, host::Paint paint);
     void endFill();
 
     void prepareFromTemplate(const host::Xml& entry) override;
 
 private:
-    host::Graphics& beginFill(const Look& look);
+    host::Graphics& beginFill(const Style& style);
     void addPolyline(const Points& points);
 };
 

@@ -9,7 +9,10 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::SizeIs;
 
 constexpr Point middle{320, 400};
 

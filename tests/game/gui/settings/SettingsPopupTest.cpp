@@ -5,7 +5,11 @@
 namespace game {
 namespace {
 
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::MatchesRegex;
+using testing::StartsWith;
 
 class Settings : public support::SkinFixture {
 protected:
