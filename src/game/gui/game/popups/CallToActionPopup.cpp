@@ -29,7 +29,7 @@ void CallToActionPopup::onCreate() {
                                          goals == 1 ? "" : "s", state.turnsRemaining);
 
     setupSheet(look().sheet);
-    const Size box{0.8 * frame().width(), frame().height() / 2};
+    const Size box{0.65 * frame().width(), frame().height() / 2};
     _title = addText(*this, box, "Level " + state.id, popupTitle(Skin::CALLTOACTION_TITLE)).withSize(80);
     _tip = addText(*this, box, task, popupBody(Skin::CALLTOACTION_DESCRIPTION)).withSize(54);
     _squigglyTop = addPicture(*this, look().squiggle);
