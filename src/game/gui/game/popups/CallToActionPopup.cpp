@@ -17,7 +17,7 @@ struct Look {
 
 Look look() {
     if (isCakeSkin()) return {"settings_blankBottom", "squigglyBottom_small", "Serve", "Customer", 0.5};
-    return {"settings_bkg", "squigglyBottom", "Stop", "Goblin", 0.35};
+    return {"settings_bkg", "squigglyBottom", "Stop", "Goblin", 0.41};
 }
 
 } // namespace
