@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 /// A case that takes longer counts as a hang, and the alarm ends the program.
-constexpr unsigned longestCaseSeconds = 120;
+constexpr unsigned longestCaseSeconds = 60;
 
 struct Plan {
     std::uint64_t first = 0;

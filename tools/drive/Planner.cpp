@@ -147,7 +147,9 @@ Path aimlessDrag(const Play& play, int swaps, host::Random& random) {
         return cells[random.below(static_cast<int>(cells.size()))];
     };
     const MentalBoard board(play);
-    Path path{anyOf(cellsOf(play, board))};
+    const std::vector<Cell> cells = cellsOf(play, board);
+    if (cells.empty()) return {};
+    Path path{anyOf(cells)};
     while (std::ssize(path) <= swaps) {
         std::vector<Cell> open;
         std::ranges::copy_if(around(path.back()), back_inserter(open), [&](Cell cell) { return board.hasCell(cell); });

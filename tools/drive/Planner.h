@@ -19,7 +19,7 @@ struct Foresight {
 /// The drag that does most for the shown goals, as far as this foresight reaches. It knows only what is on screen.
 Path planDrag(const Play& play, const Foresight& foresight, host::Random& random);
 
-/// A drag of that many swaps that wanders without a plan.
+/// A drag of that many swaps that wanders without a plan. Empty while every tile is broken.
 Path aimlessDrag(const Play& play, int swaps, host::Random& random);
 
 } // namespace drive
