@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "bench/Figures.h"
+#include "bench/GameFigures.h"
 #include "host/runtime/Diagnostics.h"
 #include "host/runtime/Json.h"
 
@@ -29,37 +30,59 @@ public:
 };
 
 void printHelp() {
-    fmt::print("hoard-bench [--json]   --json prints only the figures, as one object; the table goes to stderr\n");
+    fmt::print(
+        "hoard-bench [--json] [--framework]\n"
+        "  --json       prints only the figures, as one object\n"
+        "  --framework  leaves out the game\n");
     benchmark::PrintDefaultHelp();
+}
+
+/// The table of times goes to standard error.
+host::Record measureFramework() {
+    host::diagnostics().output = [](host::Severity severity, std::string_view line) {
+        if (severity == host::Severity::error) fmt::print(stderr, "{}\n", line);
+    };
+    BestTimes reporter;
+    reporter.SetOutputStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (reporter.failed || reporter.times.empty()) throw std::runtime_error("a benchmark failed, or none was run");
+    return bench::figuresOf(reporter.times);
+}
+
+void printFigures(const host::Record& figures, const std::string& prefix = "") {
+    for (const auto& [name, value] : figures) {
+        if (!value.isRecord()) fmt::print("{:>10.3f}  {}{}\n", value.number(), prefix, name);
+    }
+    for (const auto& [name, value] : figures) {
+        if (value.isRecord()) printFigures(value.record(), prefix + name + ".");
+    }
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     // Ours come first, so that the caller's override them.
     std::vector<std::string> words{argv[0], "--benchmark_min_time=0.05", "--benchmark_repetitions=5",
                                    "--benchmark_enable_random_interleaving=true"};
     words.insert(words.end(), argv + 1, argv + argc);
     const bool json = std::erase(words, "--json") > 0;
+    const bool frameworkOnly = std::erase(words, "--framework") > 0;
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data(), printHelp);
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
-    host::diagnostics().output = [](host::Severity severity, std::string_view line) {
-        if (severity == host::Severity::error) fmt::print(stderr, "{}\n", line);
-    };
-    BestTimes reporter;
-    if (json) reporter.SetOutputStream(&std::cerr);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const host::Record figures = bench::figuresOf(reporter.times);
+    const host::Record figures = frameworkOnly ? measureFramework() : bench::measureGame(measureFramework);
     if (json) {
         fmt::print("{}\n", host::toJson(figures));
     } else {
-        for (const auto& [name, ratio] : figures) fmt::print("{:>10.3f}  {}\n", ratio.number(), name);
+        printFigures(figures);
     }
-    return reporter.failed || reporter.times.empty() ? 1 : 0;
+    for (const std::string& line : bench::missedLimits(figures)) fmt::print(stderr, "hoard-bench: {}\n", line);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "hoard-bench: {}\n", error.what());
+    return 1;
 }

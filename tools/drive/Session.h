@@ -26,20 +26,20 @@ public:
     explicit Session(host::HeadlessOptions options, bool echoLog = false);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    ~Session();
+    virtual ~Session();
 
     host::HeadlessHost& host() { return *_host; }
 
-    void frames(int count = 1);
+    virtual void frames(int count = 1);
     void seconds(double time);
     /// Runs frames until the condition holds. False when it still does not after that much game time.
     bool runUntil(const std::function<bool()>& condition, double mostSeconds = 60);
     /// Game time run so far.
     double elapsedSeconds() const { return static_cast<double>(_frames) / host::Host::frameRate; }
 
-    void press(Point at);
-    void move(Point to);
-    void release(Point at);
+    virtual void press(Point at);
+    virtual void move(Point to);
+    virtual void release(Point at);
     void key(unsigned code);
     /// That many fingers go down together and lift.
     void fingers(int count);

@@ -1,6 +1,7 @@
 #include "host/gpu/AssetQueue.h"
 
 #include <fstream>
+#include <future>
 
 #include <fmt/format.h>
 
@@ -28,6 +29,10 @@ std::optional<PictureSize> probeStartOf(const std::filesystem::path& file) {
 
 } // namespace
 
+struct AssetQueue::Prefetched {
+    std::future<Bitmap> pixels;
+};
+
 /// A file of the app is read by the worker that decodes it; any other comes as the loader's answer.
 struct AssetQueue::File {
     std::string bytes() const {
@@ -36,19 +41,22 @@ struct AssetQueue::File {
         return std::move(response.body);
     }
 
+    int maxSide() const { return local ? maxPictureSide : maxRemotePictureSide; }
+    Bitmap pixels() const { return decodePicture(bytes(), maxSide()); }
+
     std::shared_ptr<Page> page(TextureOptions options, bool withPixels) const {
-        const int maxSide = local ? maxPictureSide : maxRemotePictureSide;
         if (withPixels) {
-            const auto pixels = [file = *this, maxSide] { return decodePicture(file.bytes(), maxSide); };
-            return std::make_shared<Page>(pixels(), options, pixels);
+            return std::make_shared<Page>(prefetched ? prefetched->pixels.get() : pixels(), options,
+                                          [file = *this] { return file.pixels(); });
         }
         const auto size = local ? probeStartOf(*local) : std::nullopt;
-        return std::make_shared<Page>(size ? *size : probePicture(bytes(), maxSide), options);
+        return std::make_shared<Page>(size ? *size : probePicture(bytes(), maxSide()), options);
     }
 
     std::string url;
     std::optional<std::filesystem::path> local;
     Response answer;
+    std::shared_ptr<Prefetched> prefetched;
 };
 
 /// What one asset is made from.
@@ -85,7 +93,21 @@ std::string AssetQueue::enqueue(const std::string& url, std::string name, Textur
     Source& source = (*job)->source;
     (describes ? source.description.emplace() : source.picture) = {url, _loader.fileOf(url)};
     if (!describes) source.options = options;
+    if (auto ahead = _prefetched.extract(url)) source.picture.prefetched = std::move(ahead.mapped());
     return name;
+}
+
+void AssetQueue::prefetch(const std::string& url) {
+    const File file{url, _loader.fileOf(url)};
+    if (!file.local || !_display.backend().draws() || _prefetched.contains(url)) return;
+    const auto task = std::make_shared<std::packaged_task<Bitmap()>>([file] { return file.pixels(); });
+    _prefetched[url] = std::make_shared<Prefetched>(task->get_future());
+    // Workers take jobs in order, so the job that waits for these pixels cannot hold this one up.
+    const auto decode = [task] {
+        (*task)();
+        return true;
+    };
+    _workers.run(decode, [](bool) {}).disconnect();
 }
 
 void AssetQueue::load(std::function<void(double)> progress) {

@@ -29,6 +29,8 @@ public:
     /// given, that of the file less its extension. An unnamed ".xml" or ".fnt" describes the picture of its name as an
     /// atlas or a font.
     std::string enqueue(const std::string& url, std::string name = {}, TextureOptions options = {});
+    /// Starts decoding a picture of the app that a later load will ask for.
+    void prefetch(const std::string& url);
     /// Loads all that is enqueued. The last progress reported, and no other, is exactly 1; with nothing enqueued it
     /// comes at once. Throws while another load is running.
     void load(std::function<void(double)> progress);
@@ -54,6 +56,7 @@ private:
     struct Source;
     struct Job;
     struct Outcome;
+    struct Prefetched;
 
     static Outcome build(const Source& source, bool withPixels);
     void start(Job& job);
@@ -67,6 +70,7 @@ private:
     Workers& _workers;
     std::vector<std::unique_ptr<Job>> _enqueued;
     std::vector<std::unique_ptr<Job>> _running;
+    std::map<std::string, std::shared_ptr<Prefetched>> _prefetched;
     std::size_t _finished = 0;
     std::function<void(double)> _progress;
     std::map<std::string, Asset, std::less<>> _assets;

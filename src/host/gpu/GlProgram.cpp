@@ -10,13 +10,14 @@
 namespace host::gpu {
 namespace {
 
+// `tint` must be declared before `uv`: the other way round, the fast path of Mesa 22's software driver mixes them up.
 constexpr const char* vertexSource = R"(
     attribute vec2 position;
     attribute vec2 texCoord;
     attribute vec4 color;
     uniform vec2 toClip;
-    varying vec2 uv;
     varying vec4 tint;
+    varying vec2 uv;
     void main() {
         gl_Position = vec4(position * toClip + vec2(-1.0, 1.0), 0.0, 1.0);
         uv = texCoord;
@@ -32,8 +33,8 @@ constexpr const char* fragmentSource = R"(
     precision mediump float;
     #endif
     uniform sampler2D page;
-    varying vec2 uv;
     varying vec4 tint;
+    varying vec2 uv;
     void main() {{ gl_FragColor = {}; }})";
 
 void attach(GLuint program, GLenum kind, const char* source) {

@@ -24,6 +24,35 @@ bool isPowerOfTwo(PictureSize size) {
            std::has_single_bit(static_cast<unsigned>(size.height));
 }
 
+/// Each pixel is the mean of four.
+Bitmap halved(const Bitmap& bitmap) {
+    Bitmap half(std::max(bitmap.width() / 2, 1), std::max(bitmap.height() / 2, 1));
+    const int across = bitmap.width() > 1 ? 1 : 0, down = bitmap.height() > 1 ? 1 : 0;
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const auto meanOfTwoChannels = [&](int shift) {
+                const auto at = [&](int dx, int dy) { return bitmap.at(2 * x + dx, 2 * y + dy) >> shift & 0xFF00FF; };
+                return ((at(0, 0) + at(across, 0) + at(0, down) + at(across, down) + 0x20002) >> 2 & 0xFF00FF) << shift;
+            };
+            half.at(x, y) = meanOfTwoChannels(0) | meanOfTwoChannels(8);
+        }
+    }
+    return half;
+}
+
+void setLevel(int level, const Bitmap& pixels, GLenum format) {
+    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), pixels.width(), pixels.height(), 0, format,
+                 GL_UNSIGNED_BYTE, pixels.pixels().data());
+}
+
+/// A software driver would compile programs to make these, which takes far longer.
+void setLevelsBelow(int level, const Bitmap& pixels, GLenum format) {
+    if (pixels.width() == 1 && pixels.height() == 1) return;
+    const Bitmap half = halved(pixels);
+    setLevel(level + 1, half, format);
+    setLevelsBelow(level + 1, half, format);
+}
+
 } // namespace
 
 struct GlTextures::Copy final : DeviceTexture {
@@ -50,14 +79,14 @@ std::unique_ptr<GlTextures::Copy> GlTextures::makeCopy(Page& page) const {
     copy->retired = _retired;
     glGenTextures(1, &copy->id);
     glBindTexture(GL_TEXTURE_2D, copy->id);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format()), width, height, 0, format(), GL_UNSIGNED_BYTE,
-                 page.pixels().pixels().data());
-
     const bool unrestricted = _takesAnySize || isPowerOfTwo(page.size());
     copy->mipMaps = unrestricted && page.options().mipMaps;
     const GLint wrap = unrestricted && page.options().repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // Before the pixels, so that the driver knows how many levels to make room for.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy->mipMaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    setLevel(0, page.pixels(), format());
     return copy;
 }
 
@@ -74,7 +103,7 @@ bool GlTextures::bind(Page& page, bool keepSource) {
         copy = made.get();
         page.device = std::move(made);
     }
-    if (copy->mipMaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (copy->mipMaps) setLevelsBelow(0, page.pixels(), format());
     page.uploaded(keepSource);
     return true;
 }

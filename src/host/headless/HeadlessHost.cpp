@@ -4,6 +4,7 @@
 
 #include "host/gpu/Display.h"
 #include "host/headless/OffscreenContext.h"
+#include "host/runtime/Heap.h"
 #include "host/runtime/HostSetup.h"
 #include "host/runtime/TempDir.h"
 
@@ -23,7 +24,10 @@ Host::Setup HeadlessHost::setUp(HeadlessOptions options) {
     const auto foundation = std::make_shared<Foundation>();
     const Size size = options.launch.stageSize;
     if (options.launch.dataDir.empty()) options.launch.dataDir = foundation->dataDir.emplace().path();
-    if (options.draws) foundation->context.emplace(truncated(size.width), truncated(size.height));
+    if (options.draws) {
+        prepareHeap();
+        foundation->context.emplace(truncated(size.width), truncated(size.height));
+    }
 
     return {.foundation = foundation,
             .launch = std::move(options.launch),

@@ -23,7 +23,7 @@ std::string create() {
     const std::string seed = fmt::format("{:.0f}{}{}{}", lk::wallMs(), device, chance, perApp<Counter>().next++);
 
     std::string id = host::toHex(host::sha1(seed)).substr(0, 32);
-    for (const std::size_t place : {20, 16, 12, 8}) id.insert(place, "-");
+    for (const std::size_t place : {20, 16, 12, 8}) id.insert(place, 1, '-');
     return id;
 }
 

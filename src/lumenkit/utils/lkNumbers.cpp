@@ -17,7 +17,7 @@ std::string formatNumber(double number) {
     constexpr double noise = 1e-6;
     const double whole = std::abs(std::ceil(std::abs(number) - noise));
     std::string text = fmt::format("{:.0f}", whole);
-    for (std::size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, ",");
+    for (std::size_t end = text.size(); end > 3; end -= 3) text.insert(end - 3, 1, ',');
     return number < 0 && whole > 0 ? "-" + text : text;
 }
 

@@ -50,6 +50,7 @@ void TextureLoader::onCreate() {
     Library::loadLibrary(pipeline, library, "dev-" + skin);
     // An empty report, which finishes right after the library's own "auto".
     Library::loadQueue(initialReport);
+    for (const char* group : secondaryGroups) Library::prefetchTextureGroup(group);
 }
 
 void TextureLoader::loadSecondaryTextures() {

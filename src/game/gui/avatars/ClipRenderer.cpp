@@ -20,6 +20,37 @@ std::shared_ptr<host::TimelineClip> takeClip(std::string_view name) {
     return pooled != free.end() ? free.extract(pooled).mapped() : host::TimelineClip::load(name);
 }
 
+/// The painted part of a bitmap, with a clear margin for smoothing to blend into.
+Rect paintedArea(const host::Bitmap& bitmap) {
+    int left = bitmap.width(), top = bitmap.height(), right = 0, bottom = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if (bitmap.at(x, y) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (left > right) return {0, 0, 1, 1};
+    const Rect whole{0, 0, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())};
+    return Rect{left - 1.0, top - 1.0, right - left + 3.0, bottom - top + 3.0}.intersected(whole);
+}
+
+/// Shows the same as the whole bitmap, from less memory and with fewer pixels to blend.
+host::gpu::TexturePtr trimmedTexture(const host::Bitmap& bitmap, double scale) {
+    const Rect area = paintedArea(bitmap);
+    const int left = host::truncated(area.x), top = host::truncated(area.y);
+    host::Bitmap part(host::truncated(area.width), host::truncated(area.height));
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) part.at(x, y) = bitmap.at(left + x, top + y);
+    }
+    return std::make_shared<host::gpu::Texture>(
+        std::make_shared<host::gpu::Page>(std::move(part), host::gpu::TextureOptions{.scale = scale}),
+        Rect{0, 0, area.width, area.height},
+        Rect{-area.x, -area.y, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())});
+}
+
 } // namespace
 
 void ClipRenderer::declare(Type<ClipRenderer>& type) {
@@ -48,16 +79,16 @@ void ClipRenderer::showClip(Size size, double scale, Point origin, double qualit
                .then(Matrix::translation(origin.x, origin.y))
                .then(Matrix::scaling(quality, quality));
     _bitmap = {host::truncated(size.width * quality), host::truncated(size.height * quality)};
-    _texture = drawNewTexture();
+    _texture = host::gpu::Texture::fromBitmap(draw(), {.scale = _quality});
     _picture = create<lkGpuSpriteNode>().usingTexture(_texture).attach();
 }
 
-void ClipRenderer::onAnimationRender(std::string_view animation) {
+void ClipRenderer::onAnimationRender() {
     // Painting a frame costs far more than all the rest of a run that shows nothing.
     if (!host::Host::current().gpu().backend().draws()) return;
-    if (!_cachedAnimation.empty() && animation == _cachedAnimation) {
+    if (_caches) {
         TexturePtr& cached = _cache[_clip->currentFrame()];
-        if (!cached) cached = drawNewTexture();
+        if (!cached) cached = trimmedTexture(draw(), _quality);
         _picture->image().setTexture(cached);
     } else {
         _texture->update(draw());
@@ -69,10 +100,6 @@ const host::Bitmap& ClipRenderer::draw() {
     std::ranges::fill(_bitmap.pixels(), 0);
     host::drawInto(_bitmap, *_clip, _fit);
     return _bitmap;
-}
-
-ClipRenderer::TexturePtr ClipRenderer::drawNewTexture() {
-    return host::gpu::Texture::fromBitmap(draw(), {.scale = _quality});
 }
 
 void ClipRenderer::onPreRelease() {

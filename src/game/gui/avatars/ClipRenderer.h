@@ -32,8 +32,8 @@ protected:
     /// Makes the first picture: `size` units of the clip, scaled by `scale` with its origin at `origin`, at `quality`
     /// pixels to the unit.
     void showClip(Size size, double scale, Point origin, double quality = 1);
-    /// Keeps a texture of each frame of that animation, so that it is drawn only once.
-    void cacheFramesOf(std::string_view animation) { _cachedAnimation = animation; }
+    /// Keeps a texture of each frame, so that it is drawn only once.
+    void cacheFrames() { _caches = true; }
     lkAnimatedSpriteNode& clip() const { return *_node; }
 
     virtual void onAnimationEnd() {}
@@ -42,9 +42,8 @@ private:
     using TexturePtr = std::shared_ptr<host::gpu::Texture>;
 
     void onPreRelease() override;
-    void onAnimationRender(std::string_view animation);
+    void onAnimationRender();
     const host::Bitmap& draw();
-    TexturePtr drawNewTexture();
 
     std::shared_ptr<host::TimelineClip> _clip;
     /// Empty unless the clip is pooled.
@@ -56,7 +55,7 @@ private:
     double _quality = 1;
     host::Bitmap _bitmap;
     TexturePtr _texture;
-    std::string _cachedAnimation;
+    bool _caches = false;
     std::map<int, TexturePtr> _cache;
 };
 

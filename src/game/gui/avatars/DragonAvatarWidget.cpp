@@ -26,7 +26,7 @@ void DragonAvatarWidget::declare(Type<DragonAvatarWidget>& type) {
 DragonAvatarWidget& DragonAvatarWidget::setup(std::string_view avatarID, int width, int height, bool cache) {
     const Size size{static_cast<double>(width), static_cast<double>(height)};
     const double clipWidth = useClip(avatarClipName(avatarID), idleFps);
-    if (cache) cacheFramesOf("idle");
+    if (cache) cacheFrames();
     goIdle();
     showClip(size, 1.2 * size.width / clipWidth, {0.35 * size.width, 0.5 * size.height});
     return *this;

@@ -149,6 +149,14 @@ void lkGpuTextureLibrary::queueTextureGroup(std::string_view group) {
     for (const std::string& id : textureGroup(group)) queueTexture(id);
 }
 
+void lkGpuTextureLibrary::prefetchTextureGroup(std::string_view group) {
+    for (const std::string& id : textureGroup(group)) {
+        const lkGpuTextureReference* entry = knownEntry(id);
+        if (!entry || entry->loading() || entry->loaded() || entry->extension.empty()) continue;
+        state().loader.prefetch(entry->path + "." + entry->extension);
+    }
+}
+
 void lkGpuTextureLibrary::loadQueue(std::string_view name) {
     if (name.empty()) return say("you must specify a load queue shoutBack");
     state().namedReports.push_back({std::string(name), std::exchange(state().openReport, {})});

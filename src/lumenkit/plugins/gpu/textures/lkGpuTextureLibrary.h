@@ -40,6 +40,8 @@ public:
 
     static void queueTexture(std::string_view id);
     static void queueTextureGroup(std::string_view group);
+    /// Starts decoding the pictures of a group that will be queued soon.
+    static void prefetchTextureGroup(std::string_view group);
     static void loadQueue(std::string_view name);
     /// The name of the running report; empty when idle.
     static std::string currentQueue();

@@ -1,0 +1,78 @@
+#include "bench/GameFigures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "bench/GameBench.h"
+#include "bench/Measuring.h"
+
+namespace bench {
+namespace {
+
+using host::Record;
+
+constexpr std::array skins{"dragon", "cake"};
+
+constexpr std::pair<const char*, double> limits[] = {{"frameToFloor", 1.15}, {"drawCalls", 40},
+                                                     {"workGrowth", 4},      {"loadToDecode", 1},
+                                                     {"peakMegabytes", 350}, {"growthMegabytes", 2}};
+
+/// Rounds the numbers, and joins records of the same name.
+void merge(Record& figures, const Record& more) {
+    for (const auto& [name, value] : more) {
+        if (value.isRecord()) {
+            Record inner = figures.get(name).record();
+            merge(inner, value.record());
+            figures[name] = inner;
+        } else {
+            figures[name] = std::round(value.number() * 1000) / 1000;
+        }
+    }
+}
+
+Apart start(Record (*measure)(std::string_view), const char* skin) {
+    return Apart([=] { return Record{{skin, measure(skin)}}; });
+}
+
+Record middleLaunch(const char* skin) {
+    std::array<Record, 3> launches;
+    for (Record& launch : launches) launch = start(measureLaunch, skin).result();
+    std::ranges::sort(launches, {},
+                      [&](const Record& launch) { return launch.get(skin).get("loadToDecode").number(); });
+    return launches[1];
+}
+
+} // namespace
+
+Record measureGame(const std::function<Record()>& alongside) {
+    Record figures;
+    // What does not go by the clock can run all at once.
+    for (Apart& running :
+         std::array{start(measureMemory, skins[0]), start(measureMemory, skins[1]), start(measureGrowth, skins[0]),
+                    start(measureGrowth, skins[1]), Apart(alongside)}) {
+        merge(figures, running.result());
+    }
+    for (const char* skin : skins) {
+        merge(figures, middleLaunch(skin));
+        merge(figures, start(measurePlay, skin).result());
+        merge(figures, start(measureScreens, skin).result());
+    }
+    for (const auto& [name, limit] : limits) {
+        figures[name] = std::max(figures.get(skins[0]).get(name).number(), figures.get(skins[1]).get(name).number());
+    }
+    return figures;
+}
+
+std::vector<std::string> missedLimits(const Record& figures) {
+    std::vector<std::string> lines;
+    for (const auto& [name, limit] : limits) {
+        const double figure = figures.get(name).number();
+        if (figure > limit) lines.push_back(fmt::format("{} is {}, over its limit of {}", name, figure, limit));
+    }
+    return lines;
+}
+
+} // namespace bench

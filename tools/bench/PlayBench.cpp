@@ -1,0 +1,141 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "bench/GameBench.h"
+#include "bench/Measuring.h"
+#include "bench/StagedApp.h"
+#include "bench/TimedSession.h"
+#include "drive/Player.h"
+#include "host/gpu/Display.h"
+#include "host/gpu/GlDrawing.h"
+#include "host/gpu/GlProgram.h"
+
+namespace bench {
+namespace {
+
+/// A level that does not end, played with quick drags that set off cascades.
+class Bout {
+public:
+    Bout(std::string_view skin, std::string_view layout)
+        : _app([&](int id, std::string& markup) {
+              if (id != 2) return;
+              markup =
+                  fmt::format(R"(<grid_layout id="{}"/><tile_types>0,1,2,3,4</tile_types><scores>1,2,3</scores>{})",
+                              layout, goalsMarkup(99, 90, 6, "0,1,2"));
+          }),
+          game(skin, {.launch = {.parameters = {{"level", "2"}}, .appDir = _app.path()}}),
+          _player(game, {.foresight = {.longestDrag = 6, .breadth = 12, .seesCascades = true}, .cellsPerSecond = 15}) {
+        game.setDepth(Depth::batches);
+        game.awaitScreen("GameScreen");
+        game.require(_player.awaitMove(), "the first move");
+    }
+
+    /// From the press until the board is at rest again.
+    void playTurn() {
+        _player.move();
+        game.require(_player.awaitMove(), "the next move");
+    }
+
+private:
+    StagedApp _app;
+
+public:
+    TimedSession game;
+
+private:
+    drive::Player _player;
+};
+
+/// The least that the frame just drawn could cost: its batches are on the device already, and nothing is tinted.
+class Floor {
+public:
+    double drawMs(host::gpu::Display& display) {
+        const host::gpu::Frame& frame = display.frame();
+        const double began = nowMs();
+        host::gpu::startFrame(frame);
+        for (const host::gpu::Batch& batch : frame.batches) {
+            // Uploading a page that is up to date only binds it.
+            if (batch.page) display.backend().upload(*batch.page);
+            (batch.page ? _textured : _flat).use(frame.stage);
+            host::gpu::drawPatches(batch, frame);
+        }
+        display.backend().finish();
+        return nowMs() - began;
+    }
+
+private:
+    host::gpu::GlProgram _textured{"texture2D(page, uv)"};
+    host::gpu::GlProgram _flat{"tint"};
+};
+
+/// Counts the times that falling tiles have made new matches.
+class CascadeCounter {
+public:
+    void look() {
+        const std::string_view state = drive::logicState();
+        if (state == _state) return;
+        _state = state;
+        if (state == "idle") _drops = 0;
+        if (state == "dropping" && ++_drops > 1) ++cascades;
+    }
+
+    int cascades = 0;
+
+private:
+    std::string _state;
+    int _drops = 0;
+};
+
+std::vector<double> ownTimes(std::string_view skin, std::string_view layout) {
+    constexpr std::size_t frames = 2000;
+    Bout bout(skin, layout);
+    std::vector<double> times;
+    bout.game.onFrame = [&](FrameTime time) { times.push_back(time.ownMs); };
+    while (times.size() < frames) bout.playTurn();
+    return times;
+}
+
+} // namespace
+
+host::Record measurePlay(std::string_view skin) {
+    constexpr std::size_t frames = 400;
+    Bout bout(skin, "7x7");
+    host::gpu::Display& display = bout.game.host().gpu();
+    bout.game.setDepth(Depth::pixels);
+    bout.game.frames(2);
+
+    Floor floor;
+    CascadeCounter counter;
+    std::vector<double> whole, floors;
+    double slowestOwn = 0;
+    int drawCalls = 0;
+    bout.game.onFrame = [&](FrameTime time) {
+        whole.push_back(time.wholeMs);
+        // Frame by frame, so that whatever else the machine does weighs on both alike.
+        floors.push_back(floor.drawMs(display));
+        slowestOwn = std::max(slowestOwn, time.ownMs);
+        drawCalls = std::max(drawCalls, display.drawCalls());
+        counter.look();
+    };
+    while (whole.size() < frames || counter.cascades < 2) bout.playTurn();
+
+    return {{"frameToFloor", median(whole) / median(floors)},
+            {"frameMs", median(whole)},
+            {"floorMs", median(floors)},
+            {"drawCalls", drawCalls},
+            {"cascades", counter.cascades},
+            {"frames", static_cast<int>(whole.size())},
+            {"slowestMs", host::Record{{"play", std::ranges::max(whole)}}},
+            {"slowestOwnMs", host::Record{{"play", slowestOwn}}}};
+}
+
+host::Record measureGrowth(std::string_view skin) {
+    const std::vector<double> small = ownTimes(skin, "4x4"), large = ownTimes(skin, "9x9");
+    // The median misses the few frames that find matches, and the mean is diluted by work that no board changes.
+    return {{"workGrowth", std::max(median(large) / median(small), mean(large) / mean(small))},
+            {"ownMs4x4", mean(small)},
+            {"ownMs9x9", mean(large)}};
+}
+
+} // namespace bench

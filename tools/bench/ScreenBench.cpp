@@ -1,0 +1,77 @@
+#include "bench/GameBench.h"
+#include "bench/LoadWatch.h"
+#include "bench/TimedSession.h"
+#include "drive/Player.h"
+
+namespace bench {
+namespace {
+
+/// Keeps the slowest frame of each stretch of a run.
+class SlowestFrames {
+public:
+    explicit SlowestFrames(TimedSession& game) : _game(game) {
+        game.onFrame = [this](FrameTime time) { note(time); };
+    }
+    SlowestFrames(const SlowestFrames&) = delete;
+    SlowestFrames& operator=(const SlowestFrames&) = delete;
+    ~SlowestFrames() { _game.onFrame = nullptr; }
+
+    /// Counts the frames from now on under that name; an empty one counts none.
+    void begin(std::string name) { _name = std::move(name); }
+
+    host::Record whole, own;
+
+private:
+    void note(FrameTime time) {
+        if (_name.empty()) return;
+        whole[_name] = std::max(whole.get(_name).number(), time.wholeMs);
+        own[_name] = std::max(own.get(_name).number(), time.ownMs);
+    }
+
+    TimedSession& _game;
+    std::string _name;
+};
+
+} // namespace
+
+host::Record measureScreens(std::string_view skin) {
+    constexpr double arrivalSeconds = 0.5;
+    TimedSession game(skin, {.waitsForWork = false});
+    const LoadWatch& loadWatch = lumenkit::lk::create<LoadWatch>();
+    SlowestFrames slowest(game);
+    const auto arrive = [&](std::string_view screen) {
+        game.awaitScreen(screen);
+        game.seconds(arrivalSeconds);
+        game.setDepth(Depth::batches);
+    };
+    const auto change = [&](std::string name, std::string_view target, std::string_view screen) {
+        game.await([&] { return game.findTarget(target).has_value(); }, target);
+        game.seconds(2);
+        game.setDepth(Depth::pixels);
+        slowest.begin(std::move(name));
+        game.awaitTap(target);
+        arrive(screen);
+    };
+
+    slowest.begin("loading");
+    game.await([&] { return loadWatch.completedAt.has_value(); }, "the intro");
+    slowest.begin("intro");
+    game.await([&] { return game.findTarget("mainPlayClicked").has_value(); }, "the menu");
+    change("map", "mainPlayClicked", "MapScreen");
+    change("mapPage", "gotoNextMap", "MapScreen");
+    change("mapPage", "gotoPrevMap", "MapScreen");
+    change("levelInfo", "levelNodeClicked", "LevelInfoScreen");
+    change("level", "ButtonNavPlaySmall", "GameScreen");
+
+    slowest.begin("");
+    drive::Player player(game, drive::Skill::skilled());
+    while (player.awaitMove()) player.move();
+    slowest.begin("results");
+    game.awaitScreen("ResultsScreen");
+    game.setDepth(Depth::pixels);
+    arrive("ResultsScreen");
+    change("nextLevelInfo", "ButtonNavNext", "LevelInfoScreen");
+    return {{"slowestMs", slowest.whole}, {"slowestOwnMs", slowest.own}};
+}
+
+} // namespace bench
