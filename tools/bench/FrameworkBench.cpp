@@ -63,7 +63,7 @@ struct Framework {
 void directCalls(benchmark::State& state) {
     Framework framework;
     const auto counters = framework.populate<Counter>(state.range(0));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (Counter* counter : counters) counter->count(1);
         benchmark::ClobberMemory();
     }
@@ -75,7 +75,7 @@ void shouts(benchmark::State& state) {
     Framework framework;
     framework.populate<Listener>(state.range(0));
     framework.populate<Worker>(state.range(1));
-    for (auto _ : state) shout(ping, 1);
+    for ([[maybe_unused]] auto _ : state) shout(ping, 1);
 }
 BENCHMARK(shouts)->Args({10, 0})->Args({10, 5000})->Args({500, 0});
 const Ratio shoutCrowded{"shout_among_5000_bystanders_vs_alone", "shouts/10/5000", "shouts/10/0"};
@@ -86,7 +86,7 @@ void frames(benchmark::State& state) {
     Framework framework;
     for (Worker* worker : framework.populate<Worker>(state.range(0))) worker->start("running");
     framework.populate<Worker>(state.range(1));
-    for (auto _ : state) framework.host.runFrames(2);
+    for ([[maybe_unused]] auto _ : state) framework.host.runFrames(2);
 }
 BENCHMARK(frames)->Args({50, 0})->Args({50, 5000})->Args({500, 0});
 const Ratio frameCrowded{"frame_among_5000_idle_objects_vs_alone", "frames/50/5000", "frames/50/0"};
@@ -98,7 +98,7 @@ void permissionChanges(benchmark::State& state) {
     framework.populate<Tile>(state.range(0) - state.range(1));
     framework.populate<Watcher>(state.range(1));
     PermissionRules& rules = lk::user().permissions();
-    for (auto _ : state) rules.setDefaultPermission(!rules.defaultPermission());
+    for ([[maybe_unused]] auto _ : state) rules.setDefaultPermission(!rules.defaultPermission());
 }
 BENCHMARK(permissionChanges)->Args({500, 20});
 const Ratio permissionCost{"permission_change_for_500_actions_vs_shout", "permissionChanges/500/20", "shouts/500/0"};
@@ -110,7 +110,7 @@ void lives(benchmark::State& state) {
         other->tween(*other, 1).to(prop::of<&Counter::total>, 1);
     }
     auto& owner = lk::create<Counter>();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         owner.create<Counter>().release();
         lkFactory::that().reclaim();
     }

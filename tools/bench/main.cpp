@@ -69,6 +69,7 @@ int main(int argc, char** argv) try {
     const bool json = std::erase(words, "--json") > 0;
     const bool frameworkOnly = std::erase(words, "--framework") > 0;
     std::vector<char*> arguments;
+    arguments.reserve(words.size());
     for (std::string& word : words) arguments.push_back(word.data());
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data(), printHelp);

@@ -28,8 +28,8 @@ using Holders = std::map<const host::SceneObject*, const lkCreator*>;
 
 void findHolders(const lkCreator& owner, Holders& holders) {
     for (const lkCreation* object : owner.createdObjects()) {
-        if (const auto* node = dynamic_cast<const lkSceneNode*>(object)) holders[node->content().get()] = &owner;
         if (!object->is<game::GridTile>()) findHolders(*object, holders);
+        if (const auto* node = dynamic_cast<const lkSceneNode*>(object)) holders[node->content().get()] = &owner;
     }
 }
 

@@ -112,6 +112,7 @@ std::vector<Draft> extended(const std::vector<const Draft*>& drafts, const Judge
 
 std::vector<const Draft*> mostPromising(const std::vector<Draft>& drafts, std::size_t count) {
     std::vector<const Draft*> kept;
+    kept.reserve(drafts.size());
     for (const Draft& draft : drafts) kept.push_back(&draft);
     std::ranges::sort(kept, std::greater(), &Draft::outlook);
     kept.resize(std::min(count, kept.size()));

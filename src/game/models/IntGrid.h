@@ -42,7 +42,7 @@ public:
     bool operator==(const IntGrid&) const = default;
 
 private:
-    std::size_t index(Cell cell) const { return static_cast<std::size_t>(cell.x * _rows + cell.y); }
+    std::size_t index(Cell cell) const { return static_cast<std::size_t>(cell.x) * _rows + cell.y; }
 
     int _cols = 0;
     int _rows = 0;

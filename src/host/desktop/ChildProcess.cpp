@@ -12,6 +12,7 @@ namespace host {
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments, Output output) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -138,7 +138,7 @@ void AssetQueue::fetch(Job& job, File& file) {
 void AssetQueue::decode(Job& job) {
     auto work = [source = std::move(job.source), draws = _display.backend().draws()] { return build(source, draws); };
     job.pending.push_back(
-        _workers.run(std::move(work), [this, &job](Outcome outcome) { finish(job, std::move(outcome)); }));
+        _workers.run(std::move(work), [this, &job](const Outcome& outcome) { finish(job, outcome); }));
 }
 
 /// Runs on a worker.
@@ -163,7 +163,7 @@ AssetQueue::Outcome AssetQueue::build(const Source& source, bool withPixels) {
     }
 }
 
-void AssetQueue::finish(const Job& job, Outcome outcome) {
+void AssetQueue::finish(const Job& job, const Outcome& outcome) {
     if (const Asset& asset = outcome.asset; asset.picture) {
         // Now, rather than in the first frame that shows it.
         _display.backend().upload(*asset.picture->page());

@@ -62,7 +62,7 @@ private:
     void start(Job& job);
     void fetch(Job& job, File& file);
     void decode(Job& job);
-    void finish(const Job& job, Outcome outcome);
+    void finish(const Job& job, const Outcome& outcome);
     Asset find(std::string_view name) const;
 
     Display& _display;

@@ -13,7 +13,7 @@ VertexColor Quad::colorAt(Point share) const {
     };
     const auto channel = [&](int shift) {
         const double value = blended([&](int corner) { return static_cast<double>(_colors[corner] >> shift & 0xFF); });
-        return static_cast<std::uint32_t>(std::clamp(value, 0.0, 255.0) + 0.5) << shift;
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 255.0))) << shift;
     };
     return VertexColor::of(channel(16) | channel(8) | channel(0), blended([&](int corner) { return _alphas[corner]; }));
 }

@@ -28,7 +28,7 @@ TexturePtr Texture::blank(int width, int height) {
     return std::make_shared<Texture>(page, Rect{}, areaOf(*page));
 }
 
-Texture::Texture(std::shared_ptr<Page> page) : Texture(page, areaOf(*page), areaOf(*page)) {}
+Texture::Texture(const std::shared_ptr<Page>& page) : Texture(page, areaOf(*page), areaOf(*page)) {}
 
 Texture::Texture(std::shared_ptr<Page> page, const Rect& region, const Rect& frame)
     : _page(std::move(page)),

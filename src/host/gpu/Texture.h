@@ -17,7 +17,7 @@ public:
     /// Has a size and shows nothing.
     static TexturePtr blank(int width, int height);
 
-    explicit Texture(std::shared_ptr<Page> page);
+    explicit Texture(const std::shared_ptr<Page>& page);
     /// The `region` of a page, in pixels. `frame` is the picture before it was trimmed, relative to the region.
     Texture(std::shared_ptr<Page> page, const Rect& region, const Rect& frame);
 

@@ -35,12 +35,12 @@ public:
         return each(property, [&](auto bound) { _tween.through(std::move(bound), values); });
     }
     /// Moves x and y along a smooth curve through the points, at an even pace.
-    lkTween& along(std::vector<host::Point> points) {
-        return chain(_tween.along(prop::x.on(_target), prop::y.on(_target), std::move(points)));
+    lkTween& along(const std::vector<host::Point>& points) {
+        return chain(_tween.along(prop::x.on(_target), prop::y.on(_target), points));
     }
     /// The same, keeping `heading` at the direction of travel, in radians.
-    lkTween& along(std::vector<host::Point> points, const auto& heading) {
-        return chain(_tween.along(prop::x.on(_target), prop::y.on(_target), std::move(points), heading.on(_target)));
+    lkTween& along(const std::vector<host::Point>& points, const auto& heading) {
+        return chain(_tween.along(prop::x.on(_target), prop::y.on(_target), points, heading.on(_target)));
     }
 
     lkTween& ease(Ease ease) { return chain(_tween.ease(ease)); }

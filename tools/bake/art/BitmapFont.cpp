@@ -77,6 +77,7 @@ int BitmapFont::kerning(const Glyph& first, const Glyph& second) const {
 
 void BitmapFont::save(const std::filesystem::path& stem) const {
     std::vector<Image> images;
+    images.reserve(_glyphs.size());
     for (const Glyph& glyph : _glyphs) images.push_back(glyph.image);
     const std::optional<Page> page = pack(images, {.powerOfTwo = true});
     if (!page) throw _font.error("the characters do not fit one texture");

@@ -48,6 +48,7 @@ std::optional<int> Chord::tone(int degree, int lowest) const {
 
 std::vector<int> Chord::voicing(int lowest) const {
     std::vector<int> keys;
+    keys.reserve(intervals.size());
     for (int interval : intervals) keys.push_back(firstAtOrAbove(lowest, root + interval));
     return keys;
 }

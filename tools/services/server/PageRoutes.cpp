@@ -13,7 +13,7 @@ void addPage(Api& api, const std::string& pattern, std::string_view title, std::
                             "<h1>{0}</h1><p>{1}</p><p><small>A page of the development stand-in.</small></p>",
                             title, text),
         .contentType = "text/html"};
-    api.get(pattern, [page](const Call&) { return page; });
+    api.get(pattern, [page](const Call&) { return Answer(page); });
 }
 
 Answer interstitial(const Call&) {

@@ -79,7 +79,8 @@ std::size_t addKeys(ClipElement& element, Part& owner, const Track& timing) {
                 return property == Property::show ? childIndex(*target, value) : parseNumber(value);
             });
             target->tracks.push_back(track);
-            if ((added += track.keys.size()) > mostKeysAtOnce) throw ClipError("too many keys");
+            added += track.keys.size();
+            if (added > mostKeysAtOnce) throw ClipError("too many keys");
         }
     };
     takeProperties(element, add);

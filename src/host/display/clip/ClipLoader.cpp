@@ -94,7 +94,7 @@ private:
         if (failure) throw ClipError(failure.message());
         if (size > largestFile) throw ClipError("the file is too large");
         std::ifstream stream(_folder / relative, std::ios::binary);
-        const Xml root = Xml::parse(std::string(std::istreambuf_iterator<char>(stream), {}));
+        Xml root = Xml::parse(std::string(std::istreambuf_iterator<char>(stream), {}));
         if (root.name() != rootTag) throw ClipError(fmt::format("the root element must be <{}>", rootTag));
 
         for (const Xml& child : root.children()) {
@@ -249,7 +249,8 @@ private:
     }
 
     void spend(std::size_t cost) {
-        if ((_spent += cost) > sizeBudget) throw ClipError("the clip is too large");
+        _spent += cost;
+        if (_spent > sizeBudget) throw ClipError("the clip is too large");
     }
 
     const Definition& definition(const std::string& kind, const std::string& id) const {

@@ -42,7 +42,7 @@ Link<lkCommand> lkCommandManager::add(std::string_view name, lkCreator* owner, a
     return registry->_commands[std::string(name)] = Link<lkCommand>(command);
 }
 
-Link<lkCommand> lkCommandManager::registerFunction(std::string_view name, CommandFunction function) {
+Link<lkCommand> lkCommandManager::registerFunction(std::string_view name, const CommandFunction& function) {
     return add<lkFunctionCommand>(name, nullptr, function);
 }
 

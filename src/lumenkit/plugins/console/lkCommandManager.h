@@ -17,15 +17,15 @@ public:
     static lkCommandManager* instance();
 
     /// A registrant that does not live as long as the app must release the command when it goes.
-    static Link<lkCommand> registerFunction(std::string_view name, CommandFunction function);
+    static Link<lkCommand> registerFunction(std::string_view name, const CommandFunction& function);
     /// The command goes with the action.
     static Link<lkCommand> registerAction(lkAction& action, std::string_view name);
     /// A target owns the command, and is the script's first argument.
     template <std::derived_from<ICommandScript> Script>
-    static Link<lkCommand> registerScript(std::string_view name, lkCreation* target = nullptr, List arguments = {}) {
+    static Link<lkCommand> registerScript(std::string_view name, lkCreation* target = nullptr,
+                                          const List& arguments = {}) {
         return addScript(
-            name, [](lkObject& runner) -> ICommandScript& { return runner.call<Script>(); }, target,
-            std::move(arguments));
+            name, [](lkObject& runner) -> ICommandScript& { return runner.call<Script>(); }, target, arguments);
     }
 
     /// The reply to a typed line; none when there is no console.

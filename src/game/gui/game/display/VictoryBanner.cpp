@@ -46,7 +46,7 @@ void VictoryBanner::appear() {
 
 void VictoryBanner::show() {
     tween(_victory, 0.7).fromTo(prop::alpha, 0, 1).fromTo(prop::y, 32, 0).ease(Ease::backOut);
-    delayS(0.5, [this] { shout(msg::victoryBannerReady); });
+    delayS(0.5, [] { shout(msg::victoryBannerReady); });
 }
 
 void VictoryBanner::firstFever() {
