@@ -19,31 +19,31 @@ class Bout {
 public:
     Bout(std::string_view skin, std::string_view layout)
         : _app([&](int id, std::string& markup) {
-              if (id != 2) return;
-              markup =
-                  fmt::format(R"(<grid_layout id="{}"/><tile_types>0,1,2,3,4</tile_types><scores>1,2,3</scores>{})",
-                              layout, goalsMarkup(99, 90, 6, "0,1,2"));
+              if (id == 2) markup = levelMarkup(layout);
           }),
-          game(skin, {.launch = {.parameters = {{"level", "2"}}, .appDir = _app.path()}}),
-          _player(game, {.foresight = {.longestDrag = 6, .breadth = 12, .seesCascades = true}, .cellsPerSecond = 15}) {
-        game.setDepth(Depth::batches);
-        game.awaitScreen("GameScreen");
-        game.require(_player.awaitMove(), "the first move");
+          _game(skin, {.launch = {.parameters = {{"level", "2"}}, .appDir = _app.path()}}),
+          _player(_game, {.foresight = {.longestDrag = 6, .breadth = 12, .seesCascades = true}, .cellsPerSecond = 15}) {
+        _game.setDepth(Depth::batches);
+        _game.awaitScreen("GameScreen");
+        _game.require(_player.awaitMove(), "the first move");
     }
+
+    TimedSession& game() { return _game; }
 
     /// From the press until the board is at rest again.
     void playTurn() {
         _player.move();
-        game.require(_player.awaitMove(), "the next move");
+        _game.require(_player.awaitMove(), "the next move");
     }
 
 private:
+    static std::string levelMarkup(std::string_view layout) {
+        return fmt::format(R"(<grid_layout id="{}"/><tile_types>0,1,2,3,4</tile_types><scores>1,2,3</scores>{})",
+                           layout, goalsMarkup(99, 90, 6, "0,1,2"));
+    }
+
     StagedApp _app;
-
-public:
-    TimedSession game;
-
-private:
+    TimedSession _game;
     drive::Player _player;
 };
 
@@ -91,7 +91,7 @@ std::vector<double> ownTimes(std::string_view skin, std::string_view layout) {
     constexpr std::size_t frames = 2000;
     Bout bout(skin, layout);
     std::vector<double> times;
-    bout.game.onFrame = [&](FrameTime time) { times.push_back(time.ownMs); };
+    bout.game().onFrame = [&](FrameTime time) { times.push_back(time.ownMs); };
     while (times.size() < frames) bout.playTurn();
     return times;
 }
@@ -99,35 +99,43 @@ std::vector<double> ownTimes(std::string_view skin, std::string_view layout) {
 } // namespace
 
 host::Record measurePlay(std::string_view skin) {
-    constexpr std::size_t frames = 400;
+    constexpr std::size_t frames = 300;
     Bout bout(skin, "7x7");
-    host::gpu::Display& display = bout.game.host().gpu();
-    bout.game.setDepth(Depth::pixels);
-    bout.game.frames(2);
+    host::gpu::Display& display = bout.game().host().gpu();
+    // The first turn paints the avatar's frames for all the others. It has the slowest frames, but is not typical.
+    FrameTime slowest;
+    int drawCalls = 0;
+    const auto noteWorst = [&](FrameTime time) {
+        slowest = {std::max(slowest.wholeMs, time.wholeMs), std::max(slowest.ownMs, time.ownMs)};
+        drawCalls = std::max(drawCalls, display.drawCalls());
+    };
+    bout.game().setDepth(Depth::pixels);
+    bout.game().frames(2);
+    bout.game().onFrame = noteWorst;
+    bout.playTurn();
 
     Floor floor;
     CascadeCounter counter;
-    std::vector<double> whole, floors;
-    double slowestOwn = 0;
-    int drawCalls = 0;
-    bout.game.onFrame = [&](FrameTime time) {
+    std::vector<double> whole, own, floors;
+    bout.game().onFrame = [&](FrameTime time) {
         whole.push_back(time.wholeMs);
         // Frame by frame, so that whatever else the machine does weighs on both alike.
         floors.push_back(floor.drawMs(display));
-        slowestOwn = std::max(slowestOwn, time.ownMs);
-        drawCalls = std::max(drawCalls, display.drawCalls());
+        own.push_back(time.ownMs);
+        noteWorst(time);
         counter.look();
     };
-    while (whole.size() < frames || counter.cascades < 2) bout.playTurn();
+    while (whole.size() < frames || counter.cascades == 0) bout.playTurn();
 
     return {{"frameToFloor", median(whole) / median(floors)},
             {"frameMs", median(whole)},
+            {"frameOwnMs", median(own)},
             {"floorMs", median(floors)},
             {"drawCalls", drawCalls},
             {"cascades", counter.cascades},
             {"frames", static_cast<int>(whole.size())},
-            {"slowestMs", host::Record{{"play", std::ranges::max(whole)}}},
-            {"slowestOwnMs", host::Record{{"play", slowestOwn}}}};
+            {"slowestMs", host::Record{{"play", slowest.wholeMs}}},
+            {"slowestOwnMs", host::Record{{"play", slowest.ownMs}}}};
 }
 
 host::Record measureGrowth(std::string_view skin) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "bench/Measuring.h"
+#include "host/audio/Mixer.h"
 #include "host/gpu/Display.h"
+#include "host/runtime/Workers.h"
 
 namespace bench {
 namespace {
@@ -40,8 +42,8 @@ private:
     std::unique_ptr<host::gpu::Backend> _gl = host::gpu::makeGlBackend();
 };
 
-TimedSession::TimedSession(std::string_view skin, host::HeadlessOptions options)
-    : Session(asPlayed(skin, std::move(options))) {
+TimedSession::TimedSession(std::string_view skin, const host::HeadlessOptions& options)
+    : Session(asPlayed(skin, options)), _waitsForWork(options.waitsForWork) {
     auto backend = std::make_unique<Backend>();
     _backend = backend.get();
     host().gpu().replaceBackend(std::move(backend));
@@ -61,8 +63,16 @@ void TimedSession::frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         timed([this] { Session::frames(1); });
         const FrameTime time = std::exchange(_frame, {});
+        if (_backend->depth != Depth::logic) playSound();
         if (onFrame) onFrame(time);
     }
+}
+
+/// The part of the sound device, whose thread is not the game's.
+void TimedSession::playSound() {
+    host().mixer().output()->render(static_cast<int>(host::AudioOutput::memoryRate / host::Host::frameRate));
+    // The next frame would otherwise wait for the music that is being decoded, which it never does on the desktop.
+    if (_waitsForWork) host().workers().finish();
 }
 
 void TimedSession::press(host::Point at) {

@@ -17,7 +17,7 @@ struct FrameTime {
 /// The real game with real GL and sound, which times each frame together with the input that came before it.
 class TimedSession final : public drive::Session {
 public:
-    TimedSession(std::string_view skin, host::HeadlessOptions options = {});
+    TimedSession(std::string_view skin, const host::HeadlessOptions& options);
 
     void frames(int count = 1) override;
     void press(host::Point at) override;
@@ -38,7 +38,9 @@ private:
     class Backend;
 
     void timed(const std::function<void()>& work);
+    void playSound();
 
+    bool _waitsForWork;
     Backend* _backend = nullptr;
     FrameTime _frame;
 };

@@ -1,6 +1,16 @@
 #include "host/gpu/Container.h"
 
 namespace host::gpu {
+namespace {
+
+/// Drawing a frame pushes the tree out of the cache. Asked for together, siblings come back in the time of one.
+void prefetch(const Object& object) {
+    constexpr std::size_t cacheLine = 64;
+    const auto* bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t at = 0; at < sizeof(Container); at += cacheLine) __builtin_prefetch(bytes + at);
+}
+
+} // namespace
 
 class Container::Recorder final : public Painter {
 public:
@@ -36,6 +46,7 @@ void Container::paintContent(Painter& painter, const PaintState& state) const {
     if (inside.clip.empty()) return;
 
     if (!_flattened) {
+        for (const auto& child : children()) prefetch(*child);
         for (const auto& child : children()) child->paint(painter, inside);
         return;
     }

@@ -65,6 +65,20 @@ TEST_F(GpuAssets, PicturesAtlasesAndFontsAreKeptUnderTheirFilesNames) {
     EXPECT_THAT(queue.textures(""), SizeIs(1));
 }
 
+TEST_F(GpuAssets, APrefetchedPictureIsNotReadAgainAndFailsOnlyWhenItIsLoaded) {
+    folder.write("early.png", encodePng(picture({"RG"})));
+    for (const char* url : {"./early.png", "./missing.png"}) queue.prefetch(url);
+    workers.finish();
+    EXPECT_THAT(log.errors, IsEmpty());
+
+    enqueueFile("early.png", "no longer a picture");
+    queue.enqueue("./missing.png");
+    load();
+    addImage(queue.texture("early"), {0, 0});
+    EXPECT_EQ(corner(2, 1), "RG");
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("missing.png")));
+}
+
 TEST_F(GpuAssets, WithoutDrawingSizesAreKnownButNoPixelsDecoded) {
     display.replaceBackend(makeNullBackend());
     enqueueOneOfEach();

@@ -20,6 +20,9 @@ std::shared_ptr<host::TimelineClip> takeClip(std::string_view name) {
     return pooled != free.end() ? free.extract(pooled).mapped() : host::TimelineClip::load(name);
 }
 
+/// Painting a frame costs far more than all the rest of a run that shows nothing.
+bool isSeen() { return host::Host::current().gpu().backend().draws(); }
+
 /// The painted part of a bitmap, with a clear margin for smoothing to blend into.
 Rect paintedArea(const host::Bitmap& bitmap) {
     int left = bitmap.width(), top = bitmap.height(), right = 0, bottom = 0;
@@ -84,8 +87,7 @@ void ClipRenderer::showClip(Size size, double scale, Point origin, double qualit
 }
 
 void ClipRenderer::onAnimationRender() {
-    // Painting a frame costs far more than all the rest of a run that shows nothing.
-    if (!host::Host::current().gpu().backend().draws()) return;
+    if (!isSeen()) return;
     if (_caches) {
         TexturePtr& cached = _cache[_clip->currentFrame()];
         if (!cached) cached = trimmedTexture(draw(), _quality);
@@ -98,7 +100,7 @@ void ClipRenderer::onAnimationRender() {
 
 const host::Bitmap& ClipRenderer::draw() {
     std::ranges::fill(_bitmap.pixels(), 0);
-    host::drawInto(_bitmap, *_clip, _fit);
+    if (isSeen()) host::drawInto(_bitmap, *_clip, _fit);
     return _bitmap;
 }
 
