@@ -80,10 +80,10 @@ struct Device {
     faults::Monkey monkey(device.session, dice.bits());
     monkey.check();
     requireKept(saved);
-    for (bool first = true;; first = false) {
+    require(write(pipe, "!", 1) == 1, "the pipe is broken");
+    for (;;) {
         saveMore(dice);
         saved = progress();
-        if (first) require(write(pipe, "!", 1) == 1, "the pipe is broken");
         monkey.act();
         monkey.check();
     }
@@ -105,7 +105,7 @@ void killOften(host::Launch launch, faults::Dice& dice, std::uint64_t kills, Pro
         close(ends[1]);
         // Some die while they are still recovering from the kill before.
         char ready = 0;
-        const bool began = (round > 1 && dice.oneIn(8)) || read(ends[0], &ready, 1) == 1;
+        const bool began = dice.oneIn(8) || read(ends[0], &ready, 1) == 1;
         std::this_thread::sleep_for(std::chrono::microseconds(dice.below(150'000)));
         kill(child, SIGKILL);
         const int status = statusOf(child);
@@ -144,6 +144,13 @@ int spoilDisk(const host::Launch& launch, faults::Dice dice) {
     };
 
     Progress& saved = sharedProgress();
+    // Leaves what it saved in the journal alone.
+    const auto saveAndDie = [&] {
+        const Device device(launch, dice.bits());
+        saveMore(dice);
+        saved = progress();
+        return raise(SIGKILL);
+    };
     const auto saveInVain = [&](Device& device) {
         requireKept(saved);
         for (int i = 0; i < 20; ++i) saveMore(dice);
@@ -154,8 +161,7 @@ int spoilDisk(const host::Launch& launch, faults::Dice dice) {
     launchHealthy(launch, dice, saved);
     for (const std::function<void(bool)>& spoil : std::array<std::function<void(bool)>, 2>{setFull, setReadOnly}) {
         for (const bool afterKill : {false, true}) {
-            // What was saved last is then in the journal alone.
-            if (afterKill) killOften(launch, dice, 1, saved);
+            if (afterKill) statusOf(spawn(saveAndDie));
             spoil(true);
             {
                 Device device(launch, dice.bits());
