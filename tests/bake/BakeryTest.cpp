@@ -1,10 +1,9 @@
-#include "bake/Bakery.h"
-
 #include <atomic>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "bake/Bakery.h"
 #include "bake/Files.h"
 #include "bake/XmlFile.h"
 #include "bake/art/Image.h"
@@ -35,7 +34,9 @@ protected:
         dir.write("assets/art/skin/" + name, "<art>" + content + "</art>");
     }
 
-    BakeReport bake() { return bakeAll({dir.path() / "assets", app, dir.path() / "sheets"}, Cache(dir.path() / "cache")); }
+    BakeReport bake() {
+        return bakeAll({dir.path() / "assets", app, dir.path() / "sheets"}, Cache(dir.path() / "cache"));
+    }
     Image picture(const std::string& name) { return Image::load(app / "pictures" / (name + "-sd.png")); }
 
     support::TempDir dir;
@@ -61,9 +62,11 @@ TEST_F(BakeryTest, AnAtlasGivesBackEveryFrameWhereItWasDrawn) {
         EXPECT_LE(number("width"), 12 + 5 * frame) << name << " is not trimmed";
 
         Image restored(number("frameWidth"), number("frameHeight"));
-        restored.paste(page.cropped({number("x"), number("y"), number("width"), number("height")}), -number("frameX"), -number("frameY"));
+        restored.paste(page.cropped({number("x"), number("y"), number("width"), number("height")}), -number("frameX"),
+                       -number("frameY"));
         Image expected(90, 80);
-        for (int y = 20; y < 80 - 4 * frame; ++y) std::fill_n(&expected.at(frame, y), 10 + 5 * frame, i < 12 ? red : blue);
+        for (int y = 20; y < 80 - 4 * frame; ++y)
+            std::fill_n(&expected.at(frame, y), 10 + 5 * frame, i < 12 ? red : blue);
         EXPECT_TRUE(restored == expected) << name;
         if (frame == 0) {
             EXPECT_EQ(page.at(number("x") - 1, number("y") + 5), expected.at(0, 30)) << name << " is not extruded";
@@ -94,7 +97,8 @@ TEST_F(BakeryTest, PartsKeepTheirIdsApartAndRepeatTexturesWrap) {
 }
 
 TEST_F(BakeryTest, AFontStandsItsLettersOnTheBaselineAndKernsThem) {
-    art("font.svg", R"(<font name="Score" face="DejaVu Sans" size="40" chars="AVé"><path d="${glyph}" fill="#fff"/></font>)");
+    art("font.svg",
+        R"(<font name="Score" face="DejaVu Sans" size="40" chars="AVé"><path d="${glyph}" fill="#fff"/></font>)");
     ASSERT_THAT(bake().errors, IsEmpty());
 
     const XmlFile font(app / "pictures/fonts/Score-sd.fnt");
@@ -109,7 +113,8 @@ TEST_F(BakeryTest, AFontStandsItsLettersOnTheBaselineAndKernsThem) {
 
 TEST_F(BakeryTest, RedoesOnlyWhatChangedAndClearsAwayWhatIsGone) {
     art("colors.svg", R"(<let ink="#f00"/>)");
-    art("a.svg", R"(<import file="colors.svg"/><picture name="a" width="1" height="1"><rect width="1" height="1" fill="${ink}"/></picture>)");
+    art("a.svg",
+        R"(<import file="colors.svg"/><picture name="a" width="1" height="1"><rect width="1" height="1" fill="${ink}"/></picture>)");
     art("b.svg", R"(<picture name="b" width="1" height="1"/>)");
     dir.write("assets/en/words.xml", "<words/>");
     dir.write("app/notes.txt", "not ours");
@@ -143,8 +148,10 @@ TEST_F(BakeryTest, NamesTheFileAndLineOfABadSource) {
         {"\n<import file='gone.svg'/>", "a.svg:2: error: cannot read"},
         {"\n<picture name='a' width='0' height='9'/>", "a.svg:2: error: width must be"},
         {"\n<picture name='a' atlas='iu' width='9' height='9'/>", "a.svg:2: error: library-skin.xml has no atlas 'iu'"},
-        {"\n<picture name='a' atlas='ui' width='2048' height='1' trim='false'/>", "a.svg:2: error: the atlas 'ui' does not fit"},
-        {"<for i='${[1, 2]}'>\n<picture name='a' atlas='ui' width='9' height='9'/></for>", "a.svg:2: error: the atlas already has"},
+        {"\n<picture name='a' atlas='ui' width='2048' height='1' trim='false'/>",
+         "a.svg:2: error: the atlas 'ui' does not fit"},
+        {"<for i='${[1, 2]}'>\n<picture name='a' atlas='ui' width='9' height='9'/></for>",
+         "a.svg:2: error: the atlas already has"},
     };
     for (const auto& [source, expected] : cases) {
         art("a.svg", source);
@@ -168,7 +175,8 @@ TEST(Cache, MakesAnEntryOnceForAllWhoAskAndKeepsNothingOfAFailure) {
         for (int i = 0; i < 50; ++i) writeFile(folder / std::to_string(i), "");
     };
     std::vector<std::jthread> askers;
-    for (int i = 0; i < 8; ++i) askers.emplace_back([&] { EXPECT_EQ(filesBelow(Cache(dir.path()).fetch(key, fill)).size(), 50U); });
+    for (int i = 0; i < 8; ++i)
+        askers.emplace_back([&] { EXPECT_EQ(filesBelow(Cache(dir.path()).fetch(key, fill)).size(), 50U); });
     askers.clear();
     EXPECT_EQ(made, 1);
 }

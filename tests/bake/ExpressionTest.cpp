@@ -1,6 +1,6 @@
-#include "bake/art/Expression.h"
-
 #include <gmock/gmock.h>
+
+#include "bake/art/Expression.h"
 
 namespace bake {
 namespace {
@@ -26,7 +26,8 @@ TEST(Expression, GivesWhatTheGuidePromises) {
         {"${([[1, 2], [3, 4]] * 2 + [1, 0])[0]}", "3 5"},
         {"${factorial(5)} ${sin(30)} ${pick(-1, 'a', 'b')}", "120 0.5 b"},
         {"${range(0, .3, .1)} | ${range(2, -2, -2)}", "0 0.1 0.2 | 2 0"},
-        {"${keys(-1, 0,5, 1,9)} ${keys(.25, 0,0, 1,32)} ${linearKeys(1.5, 0,0, 1,4, 2,8)} ${keys(9, 0,5, 1,7)}", "5 5 6 7"},
+        {"${keys(-1, 0,5, 1,9)} ${keys(.25, 0,0, 1,32)} ${linearKeys(1.5, 0,0, 1,4, 2,8)} ${keys(9, 0,5, 1,7)}",
+         "5 5 6 7"},
         {"${lerp('M0-4L2,2Z', 'M10 8 L4 4 Z', .5)}", "M5 2L3 3Z"},
         {"${mix(#000, #f80, .5)} ${darken(#ffffff80, 1)} ${hsl(-120, 1, .5)}", "#804400 #00000080 #0000ff"},
         {"${random(1, 'a') == random(1, 'a')} ${random(1, 2) == random(2, 1)}", "1 0"},

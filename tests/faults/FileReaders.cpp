@@ -80,7 +80,7 @@ Reader clip(const fs::path& app) {
                 // A library is read by way of a clip that includes it.
                 const fs::path file = sample.name;
                 const std::string folder = file.parent_path().filename();
-                TimelineClip clip(loadClip(app / "clips", folder == "clips"  ? file.stem().string()
+                TimelineClip clip(loadClip(app / "clips", folder == "clips"   ? file.stem().string()
                                                           : folder == "cake"  ? "CakeIntroAnimation"
                                                           : folder == "intro" ? "DragonIntroAnimation"
                                                                               : "Dragon1GreenBlue"));

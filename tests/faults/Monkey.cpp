@@ -210,11 +210,8 @@ void Monkey::oddInput() {
         case 1: note("wheel"); return _session.host().stage().turnWheel(anywhere(), _dice.below(21) - 10);
         case 2: note("the pointer leaves"); return _session.host().stage().leavePointer();
         case 3: note("the network changes"); return _session.host().setNetworkUp(!_dice.oneIn(4));
-        case 4:
-        note("fingers");
-        return _session.fingers(2 + _dice.below(2));
-    default:
-        return move(anywhere());
+        case 4: note("fingers"); return _session.fingers(2 + _dice.below(2));
+        default: return move(anywhere());
     }
 }
 
@@ -268,8 +265,9 @@ void Monkey::findMap() {
 void Monkey::stepTowardsMap(bool playsOn) {
     if (workDialog()) return;
     const std::vector<Target> targets = usableTargets();
-    std::vector<std::string> exits{"giveupButtonClicked", "mainPlayClicked", "closeButtonClicked", "tutThingClicked",
-                                   "deactivatePowerup", playsOn ? "resumeButtonClicked" : "quitButtonClicked"};
+    std::vector<std::string> exits{"giveupButtonClicked", "mainPlayClicked",
+                                   "closeButtonClicked",  "tutThingClicked",
+                                   "deactivatePowerup",   playsOn ? "resumeButtonClicked" : "quitButtonClicked"};
     if (!playsOn) exits.emplace_back("pauseButtonClicked");
     for (const std::string& exit : exits) {
         const auto target = std::ranges::find(targets, exit, &Target::action);

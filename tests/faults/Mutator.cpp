@@ -8,12 +8,12 @@ namespace {
 
 constexpr std::size_t longestInput = 1 << 20;
 
-constexpr std::array oddNumbers{"0",          "-1",          "1",          "2",     "7",      "11",    "99",
-                                "255",        "4096",        "65536",      "0.5",   "1e-300", "1e9",   "1e308",
-                                "2147483647", "-2147483648", "4294967296", "-1e308", "1e19",  "-0.001"};
-constexpr std::array oddTexts{"",    " ",     ",",      "nan",   "inf", "../../x", "%",    "%00",  "{}",
-                              "{0}", "%s%n",  "&#x0;",  "&amp;", "#",   "\\u0000", "é☃😀", "\xFF", "//",
-                              "'",   "1,,2,", "file:/x"};
+constexpr std::array oddNumbers{"0",          "-1",          "1",          "2",      "7",      "11",    "99",
+                                "255",        "4096",        "65536",      "0.5",    "1e-300", "1e9",   "1e308",
+                                "2147483647", "-2147483648", "4294967296", "-1e308", "1e19",   "-0.001"};
+constexpr std::array oddTexts{"",        " ",   ",",    "nan",  "inf",   "../../x", "%",
+                              "%00",     "{}",  "{0}",  "%s%n", "&#x0;", "&amp;",   "#",
+                              "\\u0000", "é☃😀", "\xFF", "//",   "'",     "1,,2,",   "file:/x"};
 constexpr std::array oddValues{"null", "true", "[]", "{}", "[null]", "[[1]]", "\"\"", "\"x\"", "-1", "{\"a\":{}}"};
 
 struct Span {
@@ -71,10 +71,10 @@ void editBytes(std::string& bytes, Dice& dice) {
     const std::size_t length = 1 + dice.index(dice.pick<std::size_t>({1, 4, 64}));
     const char byte = static_cast<char>(dice.oneIn(2) ? dice.below(256) : dice.pick({0, 0x7F, 0x80, 0xFF}));
     switch (dice.below(8)) {
-    case 0: bytes.resize(at); break;
-    case 1: bytes.erase(at, length); break;
-    case 2: bytes.insert(at, bytes.substr(dice.index(bytes.size()), length)); break;
-    default: bytes.replace(at, length, length, byte);
+        case 0: bytes.resize(at); break;
+        case 1: bytes.erase(at, length); break;
+        case 2: bytes.insert(at, bytes.substr(dice.index(bytes.size()), length)); break;
+        default: bytes.replace(at, length, length, byte);
     }
 }
 

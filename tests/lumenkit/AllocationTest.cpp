@@ -76,7 +76,9 @@ TEST_F(AllocationTest, NoneInANestedShout) {
     EXPECT_EQ(steadyAllocations([] { shout(outerCall, "a text too long for a small string", 1); }), 0);
 }
 
-TEST_F(AllocationTest, NoneInFramesWithStatesTweensAndDelays) { EXPECT_EQ(steadyAllocations([&] { frames(30); }), 0); }
+TEST_F(AllocationTest, NoneInFramesWithStatesTweensAndDelays) {
+    EXPECT_EQ(steadyAllocations([&] { frames(30); }), 0);
+}
 
 TEST_F(AllocationTest, NoneInAPermissionChange) {
     PermissionRules& rules = lk::user().permissions();

@@ -14,8 +14,8 @@ namespace {
 const std::string harmonyLine = "chords";
 
 const std::map<std::string, int> drums{
-    {"kick", 36},  {"rim", 37},    {"snare", 38},  {"hat", 42},   {"tom", 45},   {"crash", 49},    {"tamb", 54},
-    {"bongo", 60}, {"conga", 63},  {"shaker", 70}, {"block", 76}, {"knock", 77}, {"triangle", 81},
+    {"kick", 36},  {"rim", 37},   {"snare", 38},  {"hat", 42},   {"tom", 45},   {"crash", 49},    {"tamb", 54},
+    {"bongo", 60}, {"conga", 63}, {"shaker", 70}, {"block", 76}, {"knock", 77}, {"triangle", 81},
 };
 
 /// Phrases by voice name.

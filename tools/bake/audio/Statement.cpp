@@ -7,9 +7,7 @@
 
 namespace bake::audio {
 
-void Statement::fail(const std::string& message) const {
-    throw SourceError(file, line, message);
-}
+void Statement::fail(const std::string& message) const { throw SourceError(file, line, message); }
 
 const std::string& Statement::name() const {
     if (words.size() != 1) fail(fmt::format("'{}' takes one name", keyword));
