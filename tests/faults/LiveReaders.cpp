@@ -96,10 +96,11 @@ std::string playedSave(const fs::path& app) {
 Reader storeFile(const fs::path& app) {
     return {{{"stores.db", playedSave(app)}}, [](const Sample& sample, std::uint64_t) {
                 const support::TempDir device;
-                host::diagnostics().output = [](host::Severity, std::string_view) {};
+                static std::string lastLine;
+                host::diagnostics().output = [](host::Severity, std::string_view line) { lastLine = line; };
                 host::Stores stores(device.write(sample.name, sample.bytes));
                 stores.data("com.velbrook.bmehd.blob")["lives"] = 4;
-                if (!stores.flush("com.velbrook.bmehd.blob")) throw std::runtime_error("it can save no more");
+                if (!stores.flush("com.velbrook.bmehd.blob")) throw std::runtime_error(lastLine);
             }};
 }
 

@@ -131,7 +131,11 @@ void StoreFile::open() {
     createPrivate(_path);
     connect(_path, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(_database.get(), 200);
+    const auto writable = [&] { return sqlite3_db_readonly(_database.get(), "main") == 0; };
+    const bool diskAllowsWriting = writable();
     if (const auto verdict = execute("PRAGMA quick_check(1)"); verdict != "ok") throw Damaged(verdict.value_or(""));
+    // The check passes a header with a bad format version, under which nothing could ever be saved again.
+    if (diskAllowsWriting && !writable()) throw Damaged("its header forbids writing");
     execute("PRAGMA journal_mode = WAL");
     execute("PRAGMA synchronous = FULL");
     execute("CREATE TABLE IF NOT EXISTS stores (name TEXT PRIMARY KEY, data TEXT NOT NULL)");

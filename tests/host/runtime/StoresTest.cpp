@@ -104,6 +104,15 @@ TEST_F(StoresTest, DamagedFilesAreSetAsideAndNeverOverwritten) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("stores.db.damaged"), HasSubstr("stores.db.damaged-2")));
 }
 
+TEST_F(StoresTest, AHeaderThatForbidsWritingCountsAsDamage) {
+    save({{"hearts", 1}});
+    constexpr int writeVersion = 18;
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(writeVersion).put(0x7F);
+    save({{"hearts", 2}});
+    EXPECT_EQ(saved().get("hearts"), 2);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("stores.db.damaged")));
+}
+
 TEST_F(StoresTest, ADamagedStoreIsReportedOnceAndSparesTheOthers) {
     save({{"hearts", 2}});
     StoreFile(file).write("queue", "{\"cut\": ");
