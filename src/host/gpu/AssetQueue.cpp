@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "host/gpu/Display.h"
+#include "host/runtime/Heap.h"
 #include "host/runtime/Loader.h"
 #include "host/runtime/Workers.h"
 #include "host/runtime/Xml.h"
@@ -167,6 +168,7 @@ void AssetQueue::finish(const Job& job, const Outcome& outcome) {
     if (const Asset& asset = outcome.asset; asset.picture) {
         // Now, rather than in the first frame that shows it.
         _display.backend().upload(*asset.picture->page());
+        if (_display.backend().draws()) shedSpareHeap();
         if (asset.font) _display.fonts()->add(job.name, asset.font);
         _assets[job.name] = asset;
     } else {

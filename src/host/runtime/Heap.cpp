@@ -1,7 +1,9 @@
 #include "host/runtime/Heap.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <utility>
 
 #include <malloc.h>
@@ -9,6 +11,22 @@
 #include <unistd.h>
 
 namespace host {
+namespace {
+
+constexpr int largestPicture = 32 << 20;
+constexpr int allPictures = 256 << 20;
+constexpr std::size_t mostSpareBytes = 40 << 20;
+/// Below this, spare memory is worth keeping: taking it back from the system is slow.
+constexpr std::size_t comfortableBytes = 230 << 20;
+
+/// Resident, and not mapped from a file.
+std::size_t ownBytes() {
+    std::size_t size = 0, resident = 0, fromFiles = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident >> fromFiles;
+    return (resident - fromFiles) * getpagesize();
+}
+
+} // namespace
 
 // Each picture is decoded on a worker, copied by the driver and freed. Memory that is new to the process costs more
 // than the copy does, so all threads share one heap, in which each copy takes the place of the picture before it.
@@ -16,8 +34,6 @@ void prepareHeap() {
     static bool prepared = false;
     if (std::exchange(prepared, true)) return;
 
-    constexpr int largestPicture = 32 << 20;
-    constexpr int allPictures = 256 << 20;
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, largestPicture);
     mallopt(M_TOP_PAD, allPictures);
@@ -28,6 +44,12 @@ void prepareHeap() {
     std::free(block);
     char* const firstPage = oldEnd - reinterpret_cast<std::uintptr_t>(oldEnd) % getpagesize();
     madvise(firstPage, static_cast<char*>(sbrk(0)) - firstPage, MADV_HUGEPAGE);
+}
+
+// Depending on which worker finishes first, small blocks can split the gaps until no picture fits in them.
+void shedSpareHeap() {
+    const auto heap = mallinfo2();
+    if (ownBytes() > std::max(comfortableBytes, heap.uordblks + heap.hblkhd + mostSpareBytes)) malloc_trim(allPictures);
 }
 
 } // namespace host

@@ -4,5 +4,7 @@ namespace host {
 
 /// Suits the process's heap to loading pictures. To be called before any thread starts; only the first call counts.
 void prepareHeap();
+/// Hands free memory back to the system, if the process is large and much of that is unused.
+void shedSpareHeap();
 
 } // namespace host
