@@ -70,7 +70,9 @@ double peakMegabytes() { return statusMegabytes("VmHWM:"); }
 
 Apart::Apart(const std::function<host::Record()>& measure) {
     std::array<int, 2> ends{};
-    if (pipe(ends.data()) != 0 || (_process = fork()) < 0) throw std::runtime_error("cannot start a process");
+    if (pipe(ends.data()) != 0) throw std::runtime_error("cannot open a pipe");
+    _process = fork();
+    if (_process < 0) throw std::runtime_error("cannot start a process");
     if (_process == 0) _exit(answerThrough(ends[1], measure));
     close(ends[1]);
     _pipe = ends[0];

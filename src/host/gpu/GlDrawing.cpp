@@ -50,8 +50,9 @@ void clearTo(std::uint32_t rgb) {
 
 void pointAttributesAt(std::size_t firstPatch) {
     const auto point = [&](GlAttribute attribute, GLint count, GLenum type, std::size_t offset) {
-        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(firstPatch * sizeof(Patch) + offset));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
+        const auto* start = reinterpret_cast<const void*>(firstPatch * sizeof(Patch) + offset);
+        glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), start);
     };
     point(positionAttribute, 2, GL_FLOAT, offsetof(Vertex, x));
     point(texCoordAttribute, 2, GL_FLOAT, offsetof(Vertex, u));
