@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -140,7 +141,14 @@ int spoilDisk(const host::Launch& launch, faults::Dice dice) {
         if (!full) fs::remove(disk / "ballast");
     };
     const auto setReadOnly = [&](bool on) {
-        require(mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | (on ? MS_RDONLY : 0), nullptr) == 0, "no remount");
+        // A killed writer's files may still be closing for a moment after it was reaped.
+        bool done = false;
+        for (int tries = 0; !done && tries < 100; ++tries) {
+            done = mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | (on ? MS_RDONLY : 0), nullptr) == 0;
+            if (!done && errno != EBUSY) break;
+            if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        require(done, "no remount");
     };
 
     Progress& saved = sharedProgress();
