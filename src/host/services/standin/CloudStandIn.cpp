@@ -130,8 +130,11 @@ ServiceLink::Call CloudStandIn::playerCall(const std::string& method, const std:
 }
 
 /// The cloud's record with whatever still waits in the queue for it.
-Record CloudStandIn::reconcile(const Record& cloud) {
-    const std::string& id = cloud.get("id").text();
+Record CloudStandIn::reconcile(const Record& answer) {
+    const std::string id = answer.get("id").text();
+    const Value& landed = _acknowledged.get(id);
+    const bool stale = isPlayer(landed) && landed.get("version").number() > answer.get("version").number();
+    const Record& cloud = stale ? landed.record() : answer;
     if (!_queue.contains(id)) return cloud;
     Record queued = _queue.get(id).record();
     if (queued.get("version") == cloud.get("version")) return queued;
@@ -165,6 +168,9 @@ void CloudStandIn::uploaded(const Record& sent, const Reply& reply) {
 /// Whatever was built on the record sent is now built on the cloud's new version.
 void CloudStandIn::acknowledge(const Record& sent, const Value& version) {
     const std::string& id = sent.get("id").text();
+    Record landed = sent;
+    landed["version"] = version;
+    _acknowledged[id] = std::move(landed);
     if (_queue.get(id) == sent) {
         _queue.erase(id);
     } else if (_queue.get(id).get("version") == sent.get("version")) {

@@ -38,7 +38,7 @@ private:
     Record newGuest();
     bool isCurrent(const std::string& id) const;
     ServiceLink::Call playerCall(const std::string& method, const std::string& id) const;
-    Record reconcile(const Record& cloud);
+    Record reconcile(const Record& answer);
     void replacePlayer(const Record& cloud, const Replaced& done);
     void uploaded(const Record& sent, const Reply& reply);
     void acknowledge(const Record& sent, const Value& version);
@@ -57,6 +57,8 @@ private:
     /// These three by player id. A token outlives a logout for as long as its player's upload waits.
     Record _tokens;
     Record _queue;
+    /// The last upload that the cloud took, by player id: an answer read before it landed is older.
+    Record _acknowledged;
     std::map<std::string, Connection> _uploads;
     double _retryAtMs = 0;
     bool _writesHeld = false;
