@@ -4,6 +4,17 @@
 #include "lumenkit/utils/CacheBuster.h"
 
 namespace lumenkit {
+namespace {
+
+// The storage folder holds what was downloaded, so it is no place for code.
+bool inAppFolder(std::string_view url) {
+    const host::Loader& loader = host::Host::current().loader();
+    const auto file = loader.fileOf(url);
+    const auto folder = std::filesystem::absolute(loader.appFolder() / "").lexically_normal();
+    return file && file->native().starts_with(folder.native());
+}
+
+} // namespace
 
 void lkAssetLoader::declare(Type<lkAssetLoader>& type) {
     type.on(hook::onXMLLoad, &lkAssetLoader::onXMLLoad);
@@ -21,7 +32,7 @@ void lkAssetLoader::url(std::string_view url, std::string_view id, TextCallback 
 }
 
 lkURLLoader* lkAssetLoader::loadModule(std::string_view url) {
-    if (!host::Host::current().loader().fileOf(url)) {
+    if (!inAppFolder(url)) {
         logError("module load error", "a module must be a file in the app folder");
         return nullptr;
     }

@@ -70,13 +70,14 @@ TEST_F(AssetLoaderTest, NoFailureHoldsUpTheReport) {
     load.xml("a.xml", {}, [](const Xml&) { throw std::runtime_error("thrown"); });
     EXPECT_NE(load.loadModule("missing.bin"), nullptr);
     EXPECT_EQ(load.loadModule("https://example.com/code"), nullptr);
+    EXPECT_EQ(load.loadModule("app-storage:/downloaded.bin"), nullptr);
     load.xml("trap.xml");
     load.reportOnComplete();
     frames();
 
     EXPECT_EQ(Trace::take(), "null first");
     EXPECT_THAT(takeErrors(),
-                ElementsAre(HasSubstr("module load error"),
+                ElementsAre(HasSubstr("module load error"), HasSubstr("module load error"),
                             testing::AllOf(HasSubstr("Error! loader_id: \"cut\", error: \""),
                                            testing::EndsWith("loader_data:\n<a>" + std::string(7, '\n') +
                                                              "\n\n\t\t\t...\n\t12 more lines hidden")),
