@@ -1,7 +1,10 @@
+#include "host/display/Sprite.h"
 #include "lumenkit/IScript.h"
 #include "lumenkit/Trace.h"
 #include "lumenkit/core/lkArray.h"
+#include "lumenkit/core/lkAssetLoader.h"
 #include "lumenkit/core/lkNull.h"
+#include "lumenkit/lkGUIObject.h"
 #include "support/AppFixture.h"
 
 namespace lumenkit {
@@ -38,6 +41,24 @@ struct Pooled : lkObject, IRecyclableTest {
 
 struct Greedy : IScript {
     lkCreation* onRun() { return create("leaf"); }
+};
+
+/// Releases itself from inside whatever calls it, and then goes on using its own fields.
+struct Leaver : lkGUIObject {
+    static void declare(Type<Leaver>& type) { type.on(hook::onMouseDown, &Leaver::leave); }
+    void leave() {
+        release();
+        words += " whole";
+        Trace::note(words);
+    }
+    void setLevel(double value) { level = value; }
+
+    std::string words = "still";
+    double level = 0;
+};
+
+struct Eviction : IScript {
+    void onRun(Leaver& leaver) { leaver.leave(); }
 };
 
 TEST_F(Ownership, ReleaseRunsDownTheTreeInCreationOrderOnce) {
@@ -114,6 +135,32 @@ TEST_F(Ownership, APooledObjectComesBackAfterTheTickAsANewLife) {
     EXPECT_FALSE(old);
     EXPECT_TRUE(pooled.leaf);
     EXPECT_GT(pooled.uid(), uid);
+}
+
+TEST_F(Ownership, AnObjectReleasedInItsOwnCallbackStaysWholeUntilItReturns) {
+    const auto area = std::make_shared<host::Sprite>();
+    area->graphics().beginFill({0, 0});
+    area->graphics().drawRect({0, 0, 100, 100});
+    app.root().addChild(area);
+    constexpr auto& level = prop::of<&Leaver::level, &Leaver::setLevel>;
+    using Start = std::function<void(Leaver&)>;
+    const std::pair<const char*, Start> ways[] = {
+        {"delay", [](Leaver& leaver) { leaver.delayF(1, &Leaver::leave); }},
+        {"tween", [&](Leaver& leaver) { leaver.tween(leaver, 0.5).to(level, 1).onUpdate(&Leaver::leave); }},
+        {"script", [](Leaver& leaver) { leaver.delayF(1, [&] { leaver.run<Eviction>(leaver); }); }},
+        {"loader", [](Leaver& leaver) { lk::load().url("missing.txt", {}, [&](const auto&) { leaver.leave(); }); }},
+        {"input", [&](Leaver& leaver) { leaver.mouse(*area).raw(); }},
+    };
+    lk::load();
+    const int before = lkFactory::that().liveObjects();
+    for (const auto& [way, start] : ways) {
+        start(lk::create<Leaver>());
+        frames(2);
+        click({50, 50});
+        frames(2);
+        EXPECT_EQ(Trace::take(), "still whole") << way;
+        EXPECT_EQ(lkFactory::that().liveObjects(), before) << way;
+    }
 }
 
 TEST_F(Ownership, CreationAndCallsByText) {

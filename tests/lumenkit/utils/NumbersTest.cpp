@@ -12,7 +12,8 @@ TEST(Numbers, FormatRoundsUpButNotForNoise) {
 }
 
 TEST(Numbers, Ranking) {
-    for (const char* text : {"0th", "1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "102nd", "111th", "1012th"}) {
+    for (const char* text : {"0th", "1st", "2nd", "3rd", "4th", "11th", "13th", "21st", "102nd", "111th", "112th",
+                             "113th", "121st", "1012th"}) {
         EXPECT_EQ(lkNumbers::ranking(std::stoi(text)), text);
     }
 }
