@@ -75,9 +75,10 @@ void lkAssetLoader::onLoadEnd() {
 
 void lkAssetLoader::testReports() {
     if (_pending > 0) return;
+    // Each report may be what a sequence waits for, so one that fails must not take the others with it.
     for (const Report& report : std::exchange(_reports, {})) {
-        shout(report.message);
-        if (report.then) report.then();
+        host::guarded([&] { shout(report.message); });
+        if (report.then) host::guarded(report.then);
     }
 }
 

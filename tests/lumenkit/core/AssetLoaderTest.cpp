@@ -72,16 +72,17 @@ TEST_F(AssetLoaderTest, NoFailureHoldsUpTheReport) {
     EXPECT_EQ(load.loadModule("https://example.com/code"), nullptr);
     EXPECT_EQ(load.loadModule("app-storage:/downloaded.bin"), nullptr);
     load.xml("trap.xml");
-    load.reportOnComplete();
+    load.reportOnComplete(msg::assetsLoaded, [] { throw std::runtime_error("report failed"); });
+    load.reportOnComplete(secondReport);
     frames();
 
-    EXPECT_EQ(Trace::take(), "null first");
-    EXPECT_THAT(takeErrors(),
-                ElementsAre(HasSubstr("module load error"), HasSubstr("module load error"),
-                            testing::AllOf(HasSubstr("Error! loader_id: \"cut\", error: \""),
-                                           testing::EndsWith("loader_data:\n<a>" + std::string(7, '\n') +
-                                                             "\n\n\t\t\t...\n\t12 more lines hidden")),
-                            HasSubstr("thrown"), testing::AllOf(HasSubstr("sprung"), HasSubstr("\t0 more lines"))));
+    EXPECT_EQ(Trace::take(), "null first second");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("module load error"), HasSubstr("module load error"),
+                                          testing::AllOf(HasSubstr("Error! loader_id: \"cut\", error: \""),
+                                                         testing::EndsWith("loader_data:\n<a>" + std::string(7, '\n') +
+                                                                           "\n\n\t\t\t...\n\t12 more lines hidden")),
+                                          HasSubstr("thrown"), HasSubstr("Uncaught Error: report failed"),
+                                          testing::AllOf(HasSubstr("sprung"), HasSubstr("\t0 more lines"))));
     EXPECT_THAT(lines, testing::IsSupersetOf({HasSubstr("io error"), HasSubstr("security error")}));
     EXPECT_TRUE(load.createdObjects().empty());
 }
