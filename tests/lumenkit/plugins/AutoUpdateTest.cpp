@@ -20,7 +20,10 @@ TEST(AutoUpdate, ComparesTheFirstThreeNumbersOfAVersion) {
 TEST(AutoUpdate, TheListCannotAddToTheQueryOfAnInstallLink) {
     const auto list = host::Xml::parse(R"(<builds bundle="a.b" title="x&amp;url=evil">
         <build version="2"><ios>https://h/a.ipa</ios></build></builds>)");
-    EXPECT_EQ(lastBuild(list, "build", "ios", "https://m").installUrl,
+    const ListedBuild build = lastBuild(list, "build", "ios", "https://m");
+    EXPECT_EQ(build.manifestUrl,
+              "https://m/manifest.php?url=https%3A%2F%2Fh%2Fa.ipa&version=2&bundle=a.b&title=x%26url%3Devil-2");
+    EXPECT_EQ(build.installUrl,
               "itms-services://?action=download-manifest&amp;url=https%3A//m/manifest.php%3Furl%3D"
               "https%253A%252F%252Fh%252Fa.ipa%26version%3D2%26bundle%3Da.b%26title%3Dx%2526url%253Devil-2");
 }

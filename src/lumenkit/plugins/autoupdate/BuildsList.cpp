@@ -36,10 +36,11 @@ ListedBuild lastBuild(const host::Xml& list, std::string_view kind, std::string_
         build.installUrl = url;
     } else if (platform == "ios") {
         using host::escapeUrl;
-        const std::string manifest =
+        build.manifestUrl =
             fmt::format("{}/manifest.php?url={}&version={}&bundle={}&title={}", manifestService, escapeUrl(url),
                         escapeUrl(build.version), escapeUrl(list.attribute("bundle")), escapeUrl(build.title));
-        build.installUrl = "itms-services://?action=download-manifest&amp;url=" + escapeForInstallLink(manifest);
+        build.installUrl =
+            "itms-services://?action=download-manifest&amp;url=" + escapeForInstallLink(build.manifestUrl);
     }
     return build;
 }

@@ -10,6 +10,8 @@ struct ListedBuild {
     std::string title;
     /// What the browser opens to install it; empty when there is nothing to install on this platform.
     std::string installUrl;
+    /// The manifest service's address for this build, on "ios" only.
+    std::string manifestUrl;
 };
 
 /// The list's last element of that kind, "build" or "private_build". On "ios" it is installed through the manifest

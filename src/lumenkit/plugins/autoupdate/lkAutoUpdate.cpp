@@ -112,6 +112,7 @@ void lkAutoUpdate::offer(const ListedBuild& build) {
 
 void lkAutoUpdate::install(const ListedBuild& build, std::string_view purpose) {
     if ((isV2Newer(appVersion(), build.version) || purpose == "force") && !build.installUrl.empty()) {
+        if (!build.manifestUrl.empty()) dlog("ios script url:", build.manifestUrl);
         toast("Installing Version: " + build.version);
         log("attempting to install", build.title);
         host::Host::current().openUrl(build.installUrl);
