@@ -1,5 +1,6 @@
 #include "host/desktop/Window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -53,6 +54,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The same way to GL on every display system.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Without a usable driver, its warnings would bury the one line that says so.
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
 
     std::string problem;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

@@ -1,6 +1,9 @@
+#include <chrono>
+#include <list>
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "host/desktop/DesktopHost.h"
 #include "host/display/Sprite.h"
@@ -64,8 +67,13 @@ struct DesktopHostTest : testing::Test {
     }
 
     /// Runs the commands on the game's window, while the game runs.
-    void xdotool(const std::string& commands) {
-        std::vector<std::string> arguments{"xdotool", "search", "--sync", "--name", "^Test Hoard$"};
+    void xdotool(const std::string& commands) { xdotoolOn({"--sync", "--name", "^Test Hoard$"}, commands); }
+    /// Gives the focus to the screen itself, away from the game.
+    void focusScreen() { xdotoolOn({"--maxdepth", "0", "--name", ""}, "windowfocus --sync %@"); }
+
+    void xdotoolOn(const std::vector<std::string>& search, const std::string& commands) {
+        std::vector<std::string> arguments{"xdotool", "search"};
+        arguments.insert(arguments.end(), search.begin(), search.end());
         std::istringstream words(commands);
         for (std::string word; words >> word;) arguments.push_back(word);
         ChildProcess process(arguments);
@@ -127,17 +135,32 @@ TEST_F(DesktopHostTest, TypesIntoAFieldAndEscapeIsTheBackKey) {
     EXPECT_EQ(field->text(), "HiHi");
 }
 
-TEST_F(DesktopHostTest, RunsNoFramesInTheBackground) {
+/// Seconds of processor time that this process has used, on all its threads.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+TEST_F(DesktopHostTest, RunsNoFramesAndNextToNoProcessorInTheBackground) {
     int frames = 0;
     const auto counting = stage.frame.connect([&] { ++frames; });
-    xdotool("windowunmap %@");
-    ASSERT_TRUE(runUntil([&] { return !host.active(); }));
-    frames = 0;
-    host.step();
-    EXPECT_EQ(frames, 0);
+    const std::function<void()> ways[]{[&] { focusScreen(); }, [&] { xdotool("windowunmap %@"); }};
+    for (const auto& goAway : ways) {
+        goAway();
+        ASSERT_TRUE(runUntil([&] { return !host.active(); }));
+        frames = 0;
+        // A second of the background may use a twentieth of a second of the processor.
+        const auto start = std::chrono::steady_clock::now();
+        const double processorAtStart = processorSeconds();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) host.step();
+        EXPECT_EQ(frames, 0);
+        EXPECT_LT(processorSeconds() - processorAtStart, 0.05);
 
-    xdotool("windowmap --sync %@ windowfocus %@");
-    EXPECT_TRUE(runUntil([&] { return frames > 0; }));
+        xdotool("windowmap --sync %@ windowfocus %@");
+        EXPECT_TRUE(runUntil([&] { return frames > 0; }));
+    }
 
     bool exited = false;
     const auto exiting = host.exiting.connect([&] { exited = true; });
@@ -164,18 +187,28 @@ TEST_F(DesktopHostTest, HandsAddressesAndNotificationsToTheDesktopWithoutAShell)
 }
 
 TEST(DesktopHostStart, SaysInOneLineWhatIsMissing) {
-    const auto failure = [](const std::optional<std::string>& driver) {
-        const Variable environment[]{
-            {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", "none"}, {"SDL_VIDEODRIVER", driver}};
+    using Setting = std::pair<const char*, std::optional<std::string>>;
+    const auto failure = [](const std::vector<Setting>& settings) {
+        std::list<Variable> environment;
+        for (const auto& [name, value] : settings) environment.emplace_back(name, value);
+        std::string message;
+        testing::internal::CaptureStderr();
         try {
             const DesktopHost host({});
         } catch (const std::runtime_error& error) {
-            return std::string(error.what());
+            message = error.what();
         }
-        return std::string();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << message;
+        return message;
     };
-    EXPECT_THAT(failure("x11"), HasSubstr("no display"));
-    EXPECT_THAT(failure("dummy"), HasSubstr("no usable OpenGL ES 2"));
+    const std::vector<Setting> noScreen{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", "none"}};
+    EXPECT_THAT(failure({noScreen[0], noScreen[1], {"SDL_VIDEODRIVER", "x11"}}), HasSubstr("no display"));
+    EXPECT_THAT(failure({noScreen[0], noScreen[1], {"SDL_VIDEODRIVER", "dummy"}}), HasSubstr("no usable OpenGL ES 2"));
+
+    VirtualScreen screen;
+    const std::vector<Setting> brokenDriver{
+        {"DISPLAY", screen.display()}, {"SDL_VIDEODRIVER", "x11"}, {"GALLIUM_DRIVER", "none"}, {"EGL_LOG_LEVEL", {}}};
+    EXPECT_THAT(failure(brokenDriver), HasSubstr("no usable OpenGL ES 2"));
     EXPECT_FALSE(Host::exists());
 }
 
