@@ -54,7 +54,10 @@ TEST_F(LoaderTest, SpeaksHttp) {
     };
     server.Get("/echo", echo).Post("/echo", echo).Delete("/echo", echo);
     server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("/echo"); });
-    server.Get("/forbidden", [](const auto&, auto& response) { response.status = 403; });
+    server.Get(R"(/status/(\d+))", [](const auto& request, auto& response) {
+        response.status = std::stoi(request.matches[1]);
+        response.body = "why";
+    });
     const Listening listening(server);
     const std::string base = "http://" + listening.place;
 
@@ -65,9 +68,12 @@ TEST_F(LoaderTest, SpeaksHttp) {
     EXPECT_EQ(fetch({base + "/echo", "GET", {{"Token", "x\r\nEvil: 1"}}}).outcome, Outcome::securityError);
     EXPECT_EQ(fetch({.url = base + "/echo", .sizeLimit = 2}).outcome, Outcome::ioError);
 
-    const Response refused = fetch({base + "/forbidden"});
-    EXPECT_EQ(refused.outcome, Outcome::ioError);
-    EXPECT_EQ(refused.status, 403);
+    for (const int status : {403, 404, 500, 503}) {
+        const Response refused = fetch({base + "/status/" + std::to_string(status)});
+        EXPECT_EQ(refused.outcome, Outcome::ioError) << status;
+        EXPECT_EQ(refused.status, status);
+        EXPECT_EQ(refused.body, "why");
+    }
     const Response unreachable = fetch({"http://127.0.0.1:1/"});
     EXPECT_EQ(unreachable.outcome, Outcome::ioError);
     EXPECT_EQ(unreachable.status, 0);
