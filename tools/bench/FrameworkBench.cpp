@@ -5,6 +5,7 @@
 #include "lumenkit/core/lkAction.h"
 #include "lumenkit/core/lkApp.h"
 #include "lumenkit/lkUser.h"
+#include "lumenkit/plugins/console/lkConsolePlugin.h"
 
 namespace bench {
 namespace {
@@ -117,6 +118,36 @@ void lives(benchmark::State& state) {
 }
 BENCHMARK(lives)->Arg(0)->Arg(1000);
 const Ratio releaseCrowded{"release_among_1000_tweens_vs_none", "lives/1000", "lives/0"};
+
+/// The console, closed, after so many lines. Its history is kept whole, so a run makes a bounded number of them.
+struct Console : Framework {
+    explicit Console(std::int64_t lines) {
+        host::diagnostics().output = [](host::Severity, std::string_view) {};
+        for (std::int64_t line = 0; line < lines; ++line) lk::log("line", line);
+    }
+    ~Console() { host::diagnostics() = {}; }
+
+    lkLog& console = lkApp::loadPlugin<lkConsolePlugin>().console();
+};
+
+void logLines(benchmark::State& state) {
+    Console framework(state.range(0));
+    for ([[maybe_unused]] auto _ : state) lk::log("line");
+}
+BENCHMARK(logLines)->Arg(0)->Arg(100'000)->Iterations(20'000);
+const Ratio logGrowth{"closed_console_log_line_after_100000_vs_first", "logLines/100000/iterations:20000",
+                      "logLines/0/iterations:20000"};
+
+void consoleOpenings(benchmark::State& state) {
+    Console framework(state.range(0));
+    for ([[maybe_unused]] auto _ : state) {
+        framework.console.open();
+        framework.console.close();
+    }
+}
+/// A hundred lines already fill the window that opening shows.
+BENCHMARK(consoleOpenings)->Arg(100)->Arg(100'000);
+const Ratio openingGrowth{"console_opening_after_100000_lines_vs_100", "consoleOpenings/100000", "consoleOpenings/100"};
 
 } // namespace
 } // namespace bench
