@@ -1,6 +1,8 @@
 #include "host/gpu/BitmapFont.h"
 #include "lumenkit/Trace.h"
 #include "lumenkit/gpu/GpuFixture.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/plugins/gpu/textures/TexturePipeline.h"
 #include "lumenkit/plugins/gpu/textures/lkGpuAnimationLibrary.h"
 #include "support/Listening.h"
@@ -119,6 +121,35 @@ TEST_F(TextureLibraryTest, WhatFailsIsNamedItsReportFinishesAndItCanBeTriedAgain
     Library::loadQueue("again");
     frames();
     EXPECT_TRUE(loaded("bare"));
+}
+
+TEST_F(TextureLibraryTest, DamagedFilesAreNamedDrawNothingAndTheirReportStillFinishes) {
+    const std::string good = host::encodePng(support::picture({"RG", "BW"}));
+    folder.write("t/torn.png", good.substr(0, good.size() / 2));
+    for (const char* name : {"scrawl", "stray", "smudge"}) folder.write(fmt::format("t/{}.png", name), good);
+    folder.write("t/scrawl.xml", "<TextureAtlas><SubTexture name=\"run0\"");
+    folder.write("t/stray.xml",
+                 R"(<TextureAtlas><SubTexture name="far" x="1" y="1" width="9" height="9"/></TextureAtlas>)");
+    folder.write("t/smudge.fnt", "not a font");
+    loadLibrary(R"(<texture id="torn" groups="auto" setting="s"/><atlas id="scrawl" groups="auto" setting="s"/>
+        <atlas id="stray" groups="auto" setting="s"/><font id="smudge" groups="auto" setting="s"/>)");
+    frames();
+    EXPECT_EQ(Trace::take(), "auto");
+    EXPECT_THAT(takeErrors(), IsSupersetOf({HasSubstr("torn.png"), HasSubstr("scrawl.xml"), HasSubstr("stray.xml"),
+                                            HasSubstr("smudge.fnt")}));
+    for (const char* id : {"torn", "scrawl", "stray", "smudge"}) EXPECT_FALSE(loaded(id)) << id;
+    EXPECT_TRUE(loaded("main"));
+
+    lkActor& actor = addActor();
+    auto& sprite = actor.create<lkGpuSpriteNode>().usingTextureFromLibrary("torn").attach();
+    sprite.setSize(50, 50);
+    auto& flame = actor.create<lkGpuAnimatedSpriteNode>().attach();
+    flame.addAnimationUsingTexturesFromLibraryAtlas("stray", "far");
+    flame.play("far");
+    frames(2);
+    EXPECT_THAT(takeErrors(), IsSupersetOf({HasSubstr("texture is not found: torn"), HasSubstr("atlas is not found"),
+                                            HasSubstr("animation has no frames: far")}));
+    EXPECT_TRUE(painted().empty());
 }
 
 TEST_F(TextureLibraryTest, UnloadingFreesPicturesFontsAndCachedSequences) {

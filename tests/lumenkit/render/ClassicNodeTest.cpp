@@ -9,6 +9,7 @@
 #include "lumenkit/render/nodes/lkSpriteNode.h"
 #include "lumenkit/render/nodes/lkTextNode.h"
 #include "support/AppFixture.h"
+#include "support/Listening.h"
 #include "support/Pictures.h"
 #include "support/TempDir.h"
 
@@ -151,6 +152,21 @@ TEST_F(ClassicNodes, ABadPictureIsNamedAndTriedAgain) {
     owner.create<lkSpriteNode>().cache().setup({.url = "late.png"});
     frames();
     EXPECT_EQ(Trace::take(), "loaded");
+}
+
+TEST_F(ClassicNodes, ARemotePictureIsHeldToTighterLimits) {
+    httplib::Server server;
+    server.Get("/.*", [](const httplib::Request& request, httplib::Response& response) {
+        const int side = request.path == "/huge" ? host::maxRemotePictureSide + 1 : 3;
+        response.body = request.path == "/junk" ? "<html>" : host::encodePng(host::Bitmap(side, 1));
+    });
+    const Listening listening(server);
+    for (const auto& [path, outcome] : {std::pair{"/face", "loaded"}, {"/huge", "failed"}, {"/junk", "failed"}}) {
+        owner.create<lkSpriteNode>().setup({.url = "http://" + listening.place + path}).attach();
+        frames();
+        EXPECT_EQ(Trace::take(), outcome) << path;
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("/huge"), HasSubstr("/junk")));
 }
 
 TEST_F(ClassicNodes, ATextGrowsFromItsAnchor) {
