@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+
 #include "host/display/Container.h"
+#include "host/gpu/Display.h"
+#include "host/runtime/Host.h"
 #include "lumenkit/lkWidget.h"
 #include "lumenkit/plugins/gpu/lkGpuScene.h"
 #include "lumenkit/render/lkScene.h"
@@ -26,6 +30,45 @@ TEST_F(Scene, LayersOfBothTreesSortByWeightAndShareTheGlobalOffset) {
     EXPECT_EQ(gpu.content()->x(), 330);
     host.stage().setSize({800, 600});
     EXPECT_EQ(gpu.content()->x(), 410);
+}
+
+/// Notes each message of a resize, with the GPU stage's width and a layer's place at that moment. It listens after
+/// the GPU scene and its layer, which were made first.
+struct ResizeWatcher final : lkObject {
+    static void declare(Type<ResizeWatcher>& type) {
+        type.listen(msg::refreshScene, &ResizeWatcher::refreshScene);
+        type.listen(msg::refreshLayerTransform, &ResizeWatcher::refreshLayerTransform);
+        type.listen(msg::sceneResize, &ResizeWatcher::sceneResize);
+    }
+    void note(std::string_view message) {
+        heard.push_back(fmt::format("{} {} {}", message, host::Host::current().gpu().stageSize().width,
+                                    lk::gpuScene().getLayer("mid")->content()->x()));
+    }
+    void refreshScene() { note("refreshScene"); }
+    void refreshLayerTransform() { note("refreshLayerTransform"); }
+    void sceneResize() { note("sceneResize"); }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Scene, AResizeIsAnnouncedInOrderOnceTheGpuStageFits) {
+    lk::create<lkGpuScene>().addLayer("mid").center();
+    auto& watcher = lk::create<ResizeWatcher>();
+    host.stage().setSize({800, 600});
+    EXPECT_THAT(watcher.heard,
+                testing::ElementsAre("refreshScene 800 320", "refreshLayerTransform 800 400", "sceneResize 800 400"));
+    EXPECT_THAT(lines, testing::IsSupersetOf(
+                           {"[lkScene] Resolution Changed 800 600", "[lkGpuScene] gpu stage set to: 800 600"}));
+
+    lk::scene().resolutionLocked = true;
+    host.stage().setSize({320, 480});
+    EXPECT_EQ(lk::scene().size(), (Size{800, 600}));
+    EXPECT_EQ(watcher.heard.size(), 6);
+    EXPECT_EQ(lk::scene().orientation(), "portrait");
+
+    lk::scene().setGlobalScale(2);
+    EXPECT_EQ(lk::gpuScene().getLayer("mid")->content()->scaleY(), 2);
+    EXPECT_EQ(lk::gpuScene().getLayer("mid")->scaleY(), 1);
 }
 
 TEST_F(Scene, ContainersFollowTheOwnershipTree) {
