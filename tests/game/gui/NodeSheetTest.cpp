@@ -115,8 +115,9 @@ const Cell cells[] = {
      std::nullopt},
     {"lkSpriteNode as...",
      [](lkActor& a, Point at) {
-         placed(a.create<lkSpriteNode>().asRect(70, 70, 0x9060F0).attach(), at + Point{20, 15});
-         auto& tinted = a.create<lkSpriteNode>().asCircle(35).asRoundedRect(40, 20, 10, 0x000000);
+         placed(a.create<lkSpriteNode>().asRect(70, 70, 0x9060F0).asOffsetRect(15, 15, 40, 40, 0xFFFFFF).attach(),
+                at + Point{20, 15});
+         auto& tinted = a.create<lkSpriteNode>().asCircle(35, 0xFF0000);
          tinted.setColor(0x40C0FF);
          placed(tinted.attach(), at + Point{110, 15});
      },
