@@ -14,7 +14,7 @@ void GoalCounter::showNext() {
 }
 
 void GoalCounter::updateProgress() {
-    if (_info->amount > 0) drawCount();
+    if (_info->amount > 0 && !_info->isPattern) drawCount();
 }
 
 std::string GoalCounter::countText() const {

@@ -4,6 +4,8 @@
 #include "game/gui/game/display/GoalsRemaining.h"
 #include "game/gui/game/display/PatternBadge.h"
 #include "game/gui/game/display/VictoryBanner.h"
+#include "game/gui/game/display/dragon/GoalHealthBarWidget.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "support/GameFixture.h"
 
@@ -137,14 +139,33 @@ TEST_P(GoalParadeTest, TheGoalPowerupCountsOutTheMissingPointsThenTheQueueMovesU
 }
 
 TEST_P(GoalParadeTest, APatternGoalShowsItsShapeAndYieldsToTheGoalPowerup) {
-    startWith(2, {{"plus", 0}, {"health", 9}});
-    EXPECT_EQ(allIn<PatternBadge>(goal(0)).size(), 1u);
-    EXPECT_EQ(count(goal(0)), "");
+    // An amount means nothing to a pattern, and must not print over its shape.
+    startWith(3, {{"plus", 0}, {"langle", 2}, {"health", 9}});
+    for (const std::size_t slot : {0, 1}) {
+        EXPECT_EQ(allIn<PatternBadge>(goal(slot)).size(), 1u);
+        EXPECT_EQ(count(goal(slot)), "");
+    }
 
     clearGoal(0);
     ASSERT_TRUE(awaitMove());
     EXPECT_EQ(ear->answers, 1);
-    EXPECT_EQ(goal(0).info().type, "health");
+    EXPECT_EQ(goal(0).info().type, "langle");
+}
+
+TEST_P(GoalParadeTest, ALongHealthBarWrapsAboutItsMiddle) {
+    if (std::string_view(GetParam()) == "cake") GTEST_SKIP() << "customers have no health bar";
+    startWith(1, {{"health", 8}});
+    auto& bar = *allIn<GoalHealthBarWidget>(goal(0)).at(0);
+    std::map<double, std::vector<double>> rows;
+    for (const lkGpuSpriteNode* pip : bar.creations<lkGpuSpriteNode>()) {
+        rows[pip->y()].push_back(pip->x() + pip->width() / 2);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    const auto middle = [](const std::vector<double>& row) {
+        return (std::ranges::min(row) + std::ranges::max(row)) / 2;
+    };
+    EXPECT_EQ(rows.begin()->second.size(), 6u);
+    EXPECT_DOUBLE_EQ(middle(rows.rbegin()->second), middle(rows.begin()->second));
 }
 
 TEST_P(GoalParadeTest, OnlyAStandingGoalTakesATapAndOnlyWhileThePowerupIsArmed) {

@@ -15,11 +15,15 @@ constexpr Size pitch{13, 7};
 void GoalHealthBarWidget::dress() {
     const int pips = info().amount;
     const int rows = (pips + pipsPerRow - 1) / pipsPerRow;
-    frame().setSize(pitch.width * std::min(pips, pipsPerRow), pitch.height * rows);
+    const int fullRow = std::min(pips, pipsPerRow);
+    frame().setSize(pitch.width * fullRow, pitch.height * rows);
     for (int i = 0; i < pips; ++i) {
         const auto [row, column] = std::div(i, pipsPerRow);
+        // A short last row sits in the middle, under the goblin like the rest.
+        const int inRow = std::min(pipsPerRow, pips - row * pipsPerRow);
+        const double indent = pitch.width * (fullRow - inRow) / 2;
         auto& pip = addPicture(*this, "impStatus_" + colorWord(info().tileType)).smooth(false);
-        pip.setPosition(pitch.width * column, pitch.height * row);
+        pip.setPosition(indent + pitch.width * column, pitch.height * row);
         _health.emplace_back(pip);
     }
 }
