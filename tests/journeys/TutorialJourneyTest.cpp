@@ -87,7 +87,12 @@ TEST_P(TutorialJourney, TheShieldResetsAfterAShortMoveAndFallsToTheHeldOne) {
 TEST_P(TutorialJourney, LevelsNineAndSeventeenGrantTheirPowerupOnce) {
     for (const auto& [level, powerup] : {std::pair{"9", "powerup1"}, std::pair{"17", "powerup2"}}) {
         enterLevel(level);
-        if (level == std::string("9")) tap("closeButtonClicked"); // the offer to sign in
+        if (level == std::string("9")) {
+            // The offer to sign in opens as play starts, and holds the input from the first frame.
+            ASSERT_TRUE(game().runUntil([] { return drive::Session::findTarget("connectClicked").has_value(); }));
+            EXPECT_FALSE(drive::Session::findTarget("pauseButtonClicked")->allowed);
+            tap("closeButtonClicked");
+        }
         awaitText("Powerup Unlocked!");
         expectBoardToBeLocked();
         EXPECT_EQ(game::blob().consumableCount(powerup), 5);

@@ -4,6 +4,7 @@
 #include "game/gui/game/GameGrid.h"
 #include "game/gui/game/GridTile.h"
 #include "game/gui/game/fx/FXColorBurst.h"
+#include "game/models/GameState.h"
 #include "host/runtime/Stage.h"
 #include "support/GameFixture.h"
 
@@ -55,6 +56,18 @@ TEST_P(PlayScreen, AHoleTakesNoSwapAndNoBonusAndABoardOfCornersStillHasATarget) 
     game().drag({{0, 0}, {0, 1}});
     EXPECT_EQ(play().board, before.board);
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(game::board().selectFeverTimeTarget().isHole());
+}
+
+TEST_P(PlayScreen, ATileThatATutorialOpenedStillYieldsToAPopup) {
+    startLevel("2");
+    for (const game::Cell cell : game::gameState().grid.cells()) game::tileAt(cell).tutorialOverride();
+    tap("pauseButtonClicked");
+    game().seconds(1);
+    const drive::Play before = play();
+    EXPECT_FALSE(before.tilesTakeInput);
+    game().drag({{0, 2}, {1, 2}, {2, 2}}); // beneath the popup
+    EXPECT_EQ(play().board, before.board);
+    EXPECT_EQ(play().moves, before.moves);
 }
 
 TEST_P(PlayScreen, AnEffectComesBackOncePerPlayAndIsTheNextHandedOut) {
