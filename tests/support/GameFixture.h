@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "drive/Player.h"
+#include "lumenkit/core/lkFlow.h"
+#include "lumenkit/lk.h"
+#include "lumenkit/lkScreen.h"
 #include "support/TempDir.h"
 
 namespace support {
@@ -41,6 +44,16 @@ protected:
     void pressBack();
     /// Whether some text on screen contains this.
     static bool showsText(std::string_view part);
+    /// The objects of that class on the current screen, each before those it created.
+    template <class T>
+    static std::vector<T*> onScreen(const lumenkit::lkCreator& root = *lumenkit::lk::flow().currentScreen()) {
+        std::vector<T*> found;
+        for (lumenkit::lkCreation* object : root.createdObjects()) {
+            if (auto* wanted = dynamic_cast<T*>(object)) found.push_back(wanted);
+            std::ranges::copy(onScreen<T>(*object), std::back_inserter(found));
+        }
+        return found;
+    }
 
     host::HeadlessOptions options;
 

@@ -40,17 +40,6 @@ protected:
 
     host::Stage& stage() { return game().host().stage(); }
 
-    /// The objects of that class on the current screen, each before those it created.
-    template <class T>
-    static std::vector<T*> onScreen(const lumenkit::lkCreator& root = *lumenkit::lk::flow().currentScreen()) {
-        std::vector<T*> found;
-        for (lumenkit::lkCreation* object : root.createdObjects()) {
-            if (auto* wanted = dynamic_cast<T*>(object)) found.push_back(wanted);
-            std::ranges::copy(onScreen<T>(*object), std::back_inserter(found));
-        }
-        return found;
-    }
-
     /// The ids of the players whose own picture is shown.
     static Texts faces() {
         Texts ids;

@@ -2,10 +2,13 @@
 #include "game/core/Blob.h"
 #include "game/gui/game/Board.h"
 #include "game/gui/game/GameGrid.h"
+#include "game/gui/game/GameStars.h"
 #include "game/gui/game/GridTile.h"
 #include "game/gui/game/fx/FXColorBurst.h"
 #include "game/models/GameState.h"
 #include "host/runtime/Stage.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
+#include "lumenkit/render/lkScene.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -48,6 +51,20 @@ TEST_P(PlayScreen, ALayoutPassChangesNothingTheSecondTime) {
     lumenkit::lk::flow().currentScreen()->refreshLayout();
     EXPECT_EQ(targetAreas(), areas);
     EXPECT_EQ(play().cells, cells);
+}
+
+TEST_P(PlayScreen, AFullScoreBarStaysOnTheScreen) {
+    startLevel("2");
+    auto& bar = *onScreen<game::GameStars>().at(0);
+    bar.setProgress(game::gameState().starScores.back() * 2);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const lumenkit::lkGpuSpriteNode* picture : onScreen<lumenkit::lkGpuSpriteNode>(bar)) {
+            const host::Rect bounds = picture->content()->boundsIn(nullptr);
+            EXPECT_GE(bounds.x, -0.01);
+            EXPECT_LE(bounds.right(), lumenkit::lk::scene().width() + 0.01);
+        }
+        lumenkit::lk::flow().currentScreen()->refreshLayout();
+    }
 }
 
 TEST_P(PlayScreen, AHoleTakesNoSwapAndNoBonusAndABoardOfCornersStillHasATarget) {

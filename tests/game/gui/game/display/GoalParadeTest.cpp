@@ -14,19 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Everything of a class that an object owns, at any depth.
-template <class T>
-std::vector<T*> allIn(const lkCreator& owner) {
-    std::vector<T*> found = owner.creations<T>();
-    for (const lkCreation* child : owner.createdObjects()) std::ranges::copy(allIn<T>(*child), back_inserter(found));
-    return found;
-}
-
-template <class T>
-T& onScreen() {
-    return *allIn<T>(*lk::flow().currentScreen()).at(0);
-}
-
 class Ear final : public lkObject {
 public:
     static void declare(Type<Ear>& type) {
@@ -64,12 +51,17 @@ protected:
         ear = lk::create<Ear>();
     }
 
-    static GoalWidget& goal(std::size_t slot) { return onScreen<GoalParade>().objectives().at(slot); }
-    static std::string count(const GoalWidget& goal) { return allIn<lkGpuTextNode>(goal).at(0)->text(); }
+    template <class T>
+    static T& theOne() {
+        return *onScreen<T>().at(0);
+    }
+
+    static GoalWidget& goal(std::size_t slot) { return theOne<GoalParade>().objectives().at(slot); }
+    static std::string count(const GoalWidget& goal) { return onScreen<lkGpuTextNode>(goal).at(0)->text(); }
 
     /// Where the goals stand, as shares of the parade's width.
     static std::vector<double> places() {
-        auto& parade = onScreen<GoalParade>();
+        auto& parade = theOne<GoalParade>();
         std::vector<double> shares;
         for (GoalWidget& goal : parade.objectives()) {
             shares.push_back(std::round(100 * goal.centerX() / parade.frame().width()) / 100);
@@ -78,7 +70,7 @@ protected:
     }
 
     static Point onStage(GoalWidget& goal, double rightOfCenter = 0) {
-        return onScreen<GoalParade>().gpuTransform().localToGlobal({goal.centerX() + rightOfCenter, 120});
+        return theOne<GoalParade>().gpuTransform().localToGlobal({goal.centerX() + rightOfCenter, 120});
     }
 
     void armGoalPowerup() {
@@ -113,7 +105,7 @@ TEST_P(GoalParadeTest, GoalsStandInTheirSlotsAndTheTabCountsTheRest) {
     for (const auto& level : cases) {
         startWith(level.shown, {level.goals, {"health", 3}});
         EXPECT_EQ(places(), level.places);
-        EXPECT_EQ(onScreen<GoalsRemaining>().left(), level.waiting);
+        EXPECT_EQ(theOne<GoalsRemaining>().left(), level.waiting);
     }
 }
 
@@ -135,14 +127,14 @@ TEST_P(GoalParadeTest, TheGoalPowerupCountsOutTheMissingPointsThenTheQueueMovesU
     EXPECT_EQ(ear->answers, 1);
     EXPECT_THAT(places(), ElementsAre(0, 0.5, 1));
     EXPECT_THAT((std::vector{count(goal(0)), count(goal(1)), count(goal(2))}), ElementsAre("0/9", "5", "0/7"));
-    EXPECT_EQ(onScreen<GoalsRemaining>().left(), 0);
+    EXPECT_EQ(theOne<GoalsRemaining>().left(), 0);
 }
 
 TEST_P(GoalParadeTest, APatternGoalShowsItsShapeAndYieldsToTheGoalPowerup) {
     // An amount means nothing to a pattern, and must not print over its shape.
     startWith(3, {{"plus", 0}, {"langle", 2}, {"health", 9}});
     for (const std::size_t slot : {0, 1}) {
-        EXPECT_EQ(allIn<PatternBadge>(goal(slot)).size(), 1u);
+        EXPECT_EQ(onScreen<PatternBadge>(goal(slot)).size(), 1u);
         EXPECT_EQ(count(goal(slot)), "");
     }
 
@@ -155,7 +147,7 @@ TEST_P(GoalParadeTest, APatternGoalShowsItsShapeAndYieldsToTheGoalPowerup) {
 TEST_P(GoalParadeTest, ALongHealthBarWrapsAboutItsMiddle) {
     if (std::string_view(GetParam()) == "cake") GTEST_SKIP() << "customers have no health bar";
     startWith(1, {{"health", 8}});
-    auto& bar = *allIn<GoalHealthBarWidget>(goal(0)).at(0);
+    auto& bar = *onScreen<GoalHealthBarWidget>(goal(0)).at(0);
     std::map<double, std::vector<double>> rows;
     for (const lkGpuSpriteNode* pip : bar.creations<lkGpuSpriteNode>()) {
         rows[pip->y()].push_back(pip->x() + pip->width() / 2);
@@ -213,7 +205,7 @@ TEST_P(GoalParadeTest, TheStripFollowsTheGoalListThroughAWholeLevelAndTheWinIsAn
     drive::Player player(game(), drive::Skill::skilled());
     while (drive::logicState() != "startVictory") {
         const auto shown = gameState().shownGoals();
-        ASSERT_EQ(onScreen<GoalParade>().objectives().size(), shown.size());
+        ASSERT_EQ(theOne<GoalParade>().objectives().size(), shown.size());
         for (std::size_t slot = 0; slot < shown.size(); ++slot) {
             const LevelObjective& info = *shown[slot];
             EXPECT_EQ(&goal(slot).info(), &info);
@@ -226,8 +218,8 @@ TEST_P(GoalParadeTest, TheStripFollowsTheGoalListThroughAWholeLevelAndTheWinIsAn
     }
 
     ASSERT_TRUE(game().runUntil([&] { return ear->bannerReady; }, 10));
-    EXPECT_FALSE(onScreen<GoalsRemaining>().gpuTransform().isOnStage());
-    auto& bonus = onScreen<VictoryBonusBanner>().gpuTransform();
+    EXPECT_FALSE(theOne<GoalsRemaining>().gpuTransform().isOnStage());
+    auto& bonus = theOne<VictoryBonusBanner>().gpuTransform();
     EXPECT_EQ(bonus.alpha(), 0);
     EXPECT_TRUE(game().runUntil([&] { return bonus.alpha() >= 1; }, 3));
 }
@@ -237,8 +229,8 @@ TEST_P(GoalParadeTest, CountsStayOnScreenAndClearOfEachOther) {
         options.launch.stageSize = size;
         startWith(4, {4, {"health", 18}});
         double taken = 0;
-        for (GoalWidget& goal : onScreen<GoalParade>().objectives()) {
-            for (GoalCounter* counter : allIn<GoalCounter>(goal)) {
+        for (GoalWidget& goal : theOne<GoalParade>().objectives()) {
+            for (GoalCounter* counter : onScreen<GoalCounter>(goal)) {
                 const double width = counter->frame().width();
                 EXPECT_LE(width, 86) << "a long health bar wraps";
                 EXPECT_GT(counter->gpuTransform().localToGlobal({}).x, taken);
