@@ -4,7 +4,11 @@
 #include "game/core/Blob.h"
 #include "game/core/Data.h"
 #include "host/display/Container.h"
+#include "host/runtime/Json.h"
+#include "host/runtime/Stores.h"
+#include "lumenkit/core/lkApp.h"
 #include "lumenkit/core/lkPlatform.h"
+#include "lumenkit/plugins/apprater/lkAppRater.h"
 #include "lumenkit/plugins/console/lkCommandManager.h"
 #include "lumenkit/render/lkScene.h"
 #include "support/GameFixture.h"
@@ -51,6 +55,39 @@ TEST_F(StartUp, ClassIDsFollowTheFolders) {
     EXPECT_EQ(game::blob().classID(), "core::Blob");
     EXPECT_EQ(game::lk::flow().currentScreen()->classID(), "gui.main::MainScreen");
     EXPECT_THAT(game::lkFactory::that().reportString(), HasSubstr("(pool) lumenkit.core::lkState: ["));
+}
+
+TEST_F(StartUp, EachKindOfBuildTakesItsServicesAndKeysFromTheShippedSettings) {
+    const struct {
+        bool qa;
+        bool staging;
+        const char* tagPrefix;
+        const char* backendID;
+        bool checksForUpdates;
+        bool countsPlay;
+    } builds[] = {
+        {false, false, "", "Pe5JxN2cLr8GyT3w", false, true},
+        {false, true, "staging-", "Qw7rTn2Lk9PbXs4E", true, false},
+        {true, true, "qa-", "Qw7rTn2Lk9PbXs4E", false, false},
+    };
+    for (const auto& [qa, staging, tagPrefix, backendID, checksForUpdates, countsPlay] : builds) {
+        options.launch.settings["qa"] = qa;
+        options.launch.settings["staging"] = staging;
+        launchToTitle();
+        host::Stores& stores = game().host().stores();
+        EXPECT_TRUE(stores.data(fmt::format("host.cloud.{}", backendID)).get("player").isRecord()) << tagPrefix;
+        EXPECT_EQ(game::lkApp::isPluginReady("lumenkit.plugins.autoupdate::lkAutoUpdate"), checksForUpdates);
+        EXPECT_EQ(game::lkApp::isPluginReady("lumenkit.plugins.flurry::lkFlurryPlugin"), countsPlay);
+        const auto& rater = game::lk::singleton<game::lkAppRater>();
+        EXPECT_EQ(rater.PLATFORM(), "Android");
+        EXPECT_EQ(rater.APP_ID(), "app.com.velbrook.bmehd");
+
+        game::lkElement::reportEvent("build_check");
+        const host::List& reports = stores.data("com.quillon.Snaglet.r8dkwq3mz5vh7tbe2nps").get("reportQueue").list();
+        ASSERT_FALSE(reports.empty()) << tagPrefix;
+        const std::optional<host::Value> report = host::parseJson(reports.back().get("Data").text());
+        EXPECT_EQ(report.value().get("tag").text(), tagPrefix + game::lk::app().version());
+    }
 }
 
 TEST_F(StartUp, AStartLevelOpensOnItsOwnMap) {
