@@ -3,13 +3,20 @@
 #include "game/User.h"
 #include "game/core/Blob.h"
 #include "game/core/Data.h"
+#include "game/core/Skin.h"
+#include "game/gui/main/MainScreen.h"
+#include "game/gui/map/MapScreen.h"
+#include "game/scripts/GotoGame.h"
 #include "host/display/Container.h"
+#include "host/gpu/Container.h"
+#include "host/gpu/Image.h"
 #include "host/runtime/Json.h"
 #include "host/runtime/Stores.h"
 #include "lumenkit/core/lkApp.h"
 #include "lumenkit/core/lkPlatform.h"
 #include "lumenkit/plugins/apprater/lkAppRater.h"
 #include "lumenkit/plugins/console/lkCommandManager.h"
+#include "lumenkit/plugins/gpu/lkGpuScene.h"
 #include "lumenkit/render/lkScene.h"
 #include "support/GameFixture.h"
 #include "support/Listening.h"
@@ -123,6 +130,42 @@ TEST_F(StartUp, ADeviceThatIsNotSupportedStopsAtTheTitleScreen) {
     awaitText("Device Not Supported");
     game().seconds(3);
     EXPECT_FALSE(showsText("Tap anywhere to skip"));
+}
+
+/// The pictures and the flat colours on the GPU layer "back", back to front.
+std::vector<const host::gpu::Quad*> backdrop() {
+    std::vector<const host::gpu::Quad*> found;
+    const std::function<void(const host::gpu::Object&)> walk = [&](const host::gpu::Object& object) {
+        if (const auto* quad = dynamic_cast<const host::gpu::Quad*>(&object)) found.push_back(quad);
+        if (const auto* container = dynamic_cast<const host::gpu::Container*>(&object)) {
+            for (const auto& child : container->children()) walk(*child);
+        }
+    };
+    walk(dynamic_cast<const host::gpu::Object&>(*game::lk::gpuScene().getLayer("back")->content()));
+    return found;
+}
+
+bool isWallpaper(const host::gpu::Quad* quad) { return dynamic_cast<const host::gpu::Image*>(quad) != nullptr; }
+
+TEST_F(StartUp, TheCakeShopHasWallpaperBehindItsScreensAndBeigeBehindTheBoard) {
+    options.launch.settings["skin"] = "cake";
+    startOnMap();
+    ASSERT_THAT(backdrop(), ElementsAre(testing::Truly(isWallpaper)));
+
+    game::blob().setSelectedLevel("2");
+    game::user().run<game::GotoGame>();
+    awaitScreen("GameScreen");
+    game().frames(2);
+    ASSERT_THAT(backdrop(), ElementsAre(testing::Not(testing::Truly(isWallpaper))));
+    EXPECT_EQ(backdrop()[0]->color(), game::Skin::BEIGE_TEXT_COLOR);
+
+    game::user().changeScreen<game::MapScreen>();
+    game().frames(2);
+    const auto wallpaper = backdrop();
+    ASSERT_THAT(wallpaper, ElementsAre(testing::Truly(isWallpaper)));
+    game::user().changeScreen<game::MainScreen>();
+    game().frames(2);
+    EXPECT_EQ(backdrop(), wallpaper) << "the same wallpaper goes on drifting";
 }
 
 struct BadFile {
