@@ -107,6 +107,19 @@ TEST_F(Controller, TheBackKeyPrefersThePopupsActionWhileThatLives) {
     EXPECT_EQ(performed, "sps");
 }
 
+TEST_F(Controller, OnlyTheVeryFirstPlayGoesStraightToTheMap) {
+    for (const bool first : {true, false}) {
+        if (!first) load();
+        tap("mainPlayClicked");
+        bool passedTheAd = false;
+        ASSERT_TRUE(game().runUntil([&] {
+            passedTheAd |= drive::currentScreen() == "AdScreen";
+            return drive::currentScreen() == "MapScreen";
+        }));
+        EXPECT_EQ(passedTheAd, !first);
+    }
+}
+
 TEST_F(Controller, ANewScreenTakesInputWhateverTheLastOneRefused) {
     user().setDefaultPermission(false);
     user().disallowFlag(Globals::ACTION_FLAG_MENU);
