@@ -116,6 +116,27 @@ TEST_P(Turns, PatternGoalsFallToTheirShapeAndLinesSpanTheShorterSide) {
     EXPECT_EQ(playWith({"111..", ".....", "....."}), 1U);
 }
 
+TEST_P(Turns, TenTilesInATurnEarnAWordAndAClearedBoardOnlyItsPraise) {
+    const drive::Path swapTheMiddle{{2, 0}, {2, 1}};
+    const struct {
+        BoardPicture board;
+        bool cleared;
+    } turns[] = {
+        {{"00100", "11011"}, true},
+        {{"00100", "11011", "....."}, false},
+        {{"00100", "1101.", "....."}, false},
+    };
+    for (const auto& [board, cleared] : turns) {
+        stage({.board = board});
+        game().takeSounds();
+        playMove(swapTheMiddle);
+        // Each word sounds as it appears.
+        const auto words = std::ranges::count(game().takeSounds(), "powerupActivation");
+        const int breaks = events("move_taken").back().get("total_breaks").integer();
+        EXPECT_EQ(words, cleared || breaks >= 10 ? 1 : 0) << board.back() << ": " << breaks << " tiles";
+    }
+}
+
 TEST_P(Turns, TheMenuIsRefusedFromThePressToTheEndOfTheTurn) {
     stage({.board = nearlyThree});
     game().hold(closeTheGap);
