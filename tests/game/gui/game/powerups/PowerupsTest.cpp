@@ -133,5 +133,24 @@ TEST_P(Powerups, MatchAllClearsTheBoardOnceALevel) {
     awaitText("Powerup used!");
 }
 
+TEST_P(Powerups, ABoardClearedToTheLastTileCountsOnlyForTheSizesThatHaveAnAchievement) {
+    const struct {
+        int rows;
+        int cols;
+        std::set<std::string> ids;
+    } boards[] = {{5, 6, {"board_cleared_5x6"}}, {6, 5, {}}, {4, 5, {}}};
+    startLevel("2");
+    blob().setCurrentAvatar("avatar4");
+    for (const auto& [rows, cols, ids] : boards) {
+        stage(
+            {.board = BoardPicture(static_cast<std::size_t>(rows), std::string(static_cast<std::size_t>(cols), '.'))});
+        const auto& achievements = lk::create<AchievementTap>();
+        tapPowerup(matchAll);
+        tapTile({0, 0});
+        awaitLogic("idle");
+        EXPECT_EQ(achievements.ids, ids) << rows << " rows, " << cols << " columns";
+    }
+}
+
 } // namespace
 } // namespace game
