@@ -156,6 +156,15 @@ TEST_P(Loop, FiftyRoundsLeaveObjectsAndMemoryWhereTheyWere) {
             tap("ButtonClose");
             game().host().skipWallClock(30 * minutes);
             awaitMap();
+            // The popups and the screen that the map opens, on the way.
+            tap("settingsButtonClicked");
+            game().seconds(0.6);
+            pressBack();
+            game().seconds(0.6);
+            tap("heartsClicked");
+            awaitScreen("NoMoreHeartsScreen");
+            pressBack();
+            awaitMap();
         }
         game().takeSounds();
         game().takeEvents();
