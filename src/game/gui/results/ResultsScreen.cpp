@@ -36,7 +36,8 @@ void ResultsScreen::onChangeTo() {
     _nav->layoutScaleWeight = 1;
     if (isCakeSkin()) {
         _starbanner->layoutPadScale = 0.5;
-        _starbanner->layoutScaleWeight = 1;
+        // After a loss the banner keeps its size, and the score gives way.
+        _starbanner->layoutScaleWeight = won ? 1 : 0;
         _avatar->layoutPadScale = 1.5;
     } else {
         _avatar->layoutScaleWeight = 1;

@@ -13,8 +13,6 @@
 
 namespace game {
 
-namespace {} // namespace
-
 void LargeSettingsPopup::declare(Type<LargeSettingsPopup>& type) {
     type.action("contactButtonClicked", &LargeSettingsPopup::contactButtonClicked);
     type.action("privacyClicked", &LargeSettingsPopup::privacyClicked);
