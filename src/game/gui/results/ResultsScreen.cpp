@@ -29,8 +29,9 @@ void ResultsScreen::onChangeTo() {
     } else {
         _nav = create<ResultsNavigationLoss>();
     }
-    addFoot(&CloseClickHandler::closeResultsInfo);
+    // The music begins before the sheet's sound.
     shout(msg::playResultMusic);
+    addFoot(&CloseClickHandler::closeResultsInfo);
 
     _score->layoutScaleWeight = 1;
     _nav->layoutScaleWeight = 1;
