@@ -1,4 +1,5 @@
 #include "game/User.h"
+#include "game/gui/map/MapScreen.h"
 #include "game/gui/results/ResultsScreen.h"
 #include "game/models/GameState.h"
 #include "support/LoopFixture.h"
@@ -8,10 +9,10 @@ namespace {
 
 class LevelScreens : public support::LoopFixture {
 protected:
-    void showResults(std::string_view map, std::string_view level) {
+    void showResults(std::string_view map, std::string_view level, int won = 1) {
         blob().setSelectedMap(map);
         blob().setSelectedLevel(level);
-        gameState().won = 1;
+        gameState().won = won;
         gameState().currentScore = 1234.5;
         user().changeScreen<ResultsScreen>();
     }
@@ -67,6 +68,19 @@ TEST_P(LevelScreens, NextCrossesToTheFollowingMapAndEndsOnComingSoon) {
     showResults("12", "96");
     tap("ButtonNavNext");
     awaitText("13 / 13");
+}
+
+TEST_P(LevelScreens, OnlyAWinOfAHardLevelOffersTheRating) {
+    startLevel("2");
+    const std::string offer = copy("rate_message");
+    for (const auto& [level, won] : {std::pair{"14", 1}, {"13", 0}}) {
+        showResults("2", level, won);
+        game().seconds(1);
+        EXPECT_FALSE(showsText(offer)) << level;
+        user().changeScreen<MapScreen>();
+    }
+    showResults("2", "13");
+    awaitText(offer);
 }
 
 } // namespace
