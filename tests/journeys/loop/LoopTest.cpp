@@ -1,3 +1,5 @@
+#include <set>
+
 #include <malloc.h>
 
 #include "lumenkit/utils/lkNumbers.h"
@@ -32,6 +34,44 @@ TEST_P(Loop, ANewPlayerWinsLevelOneAndFindsLevelTwoOpenAfterARestart) {
     awaitMap();
     openLevel(0);
     awaitText("High Score: " + score);
+}
+
+TEST_P(Loop, EachSkinSpeaksOnlyOfItsOwnWorld) {
+    const bool cake = std::string_view(GetParam()) == "cake";
+    const std::vector<std::string> otherWorld =
+        cake ? std::vector<std::string>{"oblin", "ragon", "Ember", "Hoard", "Gem"}
+             : std::vector<std::string>{"ustomer", "astr", "Sugarloft", "Serve"};
+    std::set<std::string> seen;
+    const auto look = [&seen] {
+        for (std::string& text : drive::texts()) seen.insert(std::move(text));
+    };
+
+    startOnMap();
+    look();
+    tap("settingsButtonClicked");
+    game().seconds(1);
+    look();
+    pressBack();
+    openNewestLevel();
+    look();
+    tap("selectedAvatarClicked");
+    game().seconds(1);
+    look();
+    pressBack();
+    game().seconds(1);
+    tap("ButtonNavPlaySmall");
+    awaitScreen("GameScreen");
+    game().seconds(1);
+    look();
+    drive::Player player(game(), drive::Skill::skilled());
+    ASSERT_TRUE(player.awaitMove());
+    look();
+    ASSERT_TRUE(player.playLevel().won);
+    awaitScreen("ResultsScreen");
+    look();
+
+    EXPECT_THAT(seen, testing::Contains(testing::HasSubstr(cake ? "Customers" : "Goblins")));
+    for (const std::string& word : otherWorld) EXPECT_THAT(seen, testing::Each(testing::Not(testing::HasSubstr(word))));
 }
 
 TEST_P(Loop, HeartsRunOutAndComeBackByTheClock) {
