@@ -241,5 +241,43 @@ TEST_P(GoalParadeTest, CountsStayOnScreenAndClearOfEachOther) {
     }
 }
 
+class CakeParade : public GoalParadeTest {};
+INSTANTIATE_TEST_SUITE_P(Cake, CakeParade, testing::Values("cake"));
+
+TEST_P(CakeParade, TheSpoutShootsAPastryAPointAndThePackageCountsEachAsItLands) {
+    startWith(1, {{"health", 3}});
+    ASSERT_TRUE(awaitMove());
+    game().takeSounds();
+    const double start = game().elapsedSeconds();
+    // When each pastry left, each count was shown and the answer came, in seconds after the shout.
+    std::vector<double> shots;
+    std::vector<double> counts;
+    double answered = 0;
+    shout(msg::powerupExecuteMatchOnGoals, *gameState().objectives.at(0));
+    std::string shown = count(goal(0));
+    game().runUntil(
+        [&] {
+            const double now = game().elapsedSeconds() - start;
+            for (const std::string& sound : game().takeSounds()) {
+                if (sound == "cancelButton") shots.push_back(now);
+            }
+            if (count(goal(0)) != shown) counts.push_back(now);
+            shown = count(goal(0));
+            if (ear->answers > 0) answered = now;
+            return answered > 0;
+        },
+        2);
+
+    const auto near = [](std::vector<double> times) {
+        std::vector<testing::Matcher<double>> matchers;
+        for (const double time : times) matchers.push_back(testing::DoubleNear(time, 1.0 / 60));
+        return testing::ElementsAreArray(matchers);
+    };
+    EXPECT_THAT(shots, near({0.2, 0.28, 0.36}));
+    EXPECT_THAT(counts, near({0.38, 0.46, 0.54}));
+    EXPECT_EQ(shown, "3/3");
+    EXPECT_NEAR(answered, 0.66, 1.0 / 60);
+}
+
 } // namespace
 } // namespace game
