@@ -85,7 +85,7 @@ private:
     void checkBoardCleared();
     void endTurn_onStart();
     Record turnReport();
-    void reportTurn();
+    void reportTurn(bool inBonusPhase);
 
     static void declarePowerups(Type<GameLogic>& type);
     void startPowerup() { start("powerup"); }

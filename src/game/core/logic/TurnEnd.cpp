@@ -55,9 +55,11 @@ void GameLogic::checkBoardCleared() {
 }
 
 void GameLogic::endTurn_onStart() {
+    // A turn that wins opens the bonus phase, but was itself played before it.
+    const bool inBonusPhase = gameState().feverTime;
     user().endTurn();
     if (_turn.totalBreaks >= bigTurn && !_turn.clearedBoard) showBigText("score", _turn.totalBreaks);
-    reportTurn();
+    reportTurn(inBonusPhase);
     _turn = {};
     gameState().activePowerupID.clear();
     shout(msg::turnEnded);
@@ -84,13 +86,13 @@ Record GameLogic::turnReport() {
     };
 }
 
-void GameLogic::reportTurn() {
+void GameLogic::reportTurn(bool inBonusPhase) {
     const GameState& state = gameState();
     Record report = turnReport();
     if (_turn.swapCount > 0) {
         report["tile_swaps"] = _turn.swapCount;
         reportEvent("move_taken", std::move(report));
-    } else if (!state.feverTime) {
+    } else if (!inBonusPhase) {
         report["powerup_id"] = state.activePowerupID;
         report["moves_remaining"] = state.turnsRemaining;
         report["goals_remaining"] = state.objectives.size();

@@ -109,6 +109,7 @@ TEST_P(Powerups, TheGoalPowerupClearsAnyGoalAndCanWinTheLevel) {
     tap("objectiveClicked");
     awaitScreen("ResultsScreen");
     EXPECT_EQ(events("level_result").at(0).get("powerups_used"), 2);
+    EXPECT_THAT(events("used_powerup"), SizeIs(2));
     EXPECT_THAT(events("bonus_move"), SizeIs(1));
 }
 
