@@ -205,10 +205,14 @@ TEST(DesktopHostStart, SaysInOneLineWhatIsMissing) {
     EXPECT_THAT(failure({noScreen[0], noScreen[1], {"SDL_VIDEODRIVER", "x11"}}), HasSubstr("no display"));
     EXPECT_THAT(failure({noScreen[0], noScreen[1], {"SDL_VIDEODRIVER", "dummy"}}), HasSubstr("no usable OpenGL ES 2"));
 
+#ifndef __SANITIZE_ADDRESS__
+    // The driver's loader leaks what it set up for a driver that failed, from a library that is unloaded by the
+    // time the leak check runs, so that no suppression can name it.
     VirtualScreen screen;
     const std::vector<Setting> brokenDriver{
         {"DISPLAY", screen.display()}, {"SDL_VIDEODRIVER", "x11"}, {"GALLIUM_DRIVER", "none"}, {"EGL_LOG_LEVEL", {}}};
     EXPECT_THAT(failure(brokenDriver), HasSubstr("no usable OpenGL ES 2"));
+#endif
     EXPECT_FALSE(Host::exists());
 }
 
