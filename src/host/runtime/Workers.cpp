@@ -1,5 +1,6 @@
 #include "host/runtime/Workers.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -27,16 +28,18 @@ struct Workers::Pool {
         }
     }
 
-    void deliverFirst() {
-        Pending first = std::move(pending.front());
-        pending.pop_front();
+    static void deliverFirst(std::deque<Pending>& queue) {
+        Pending first = std::move(queue.front());
+        queue.pop_front();
         guarded([&] {
             first.finished.get();
             if (std::exchange(*first.wanted, false)) first.done();
         });
     }
 
-    std::deque<Pending> pending; // main thread only
+    // Main thread only. Those in `prompt` are handed over in any order.
+    std::deque<Pending> pending;
+    std::deque<Pending> prompt;
     std::mutex mutex;
     std::condition_variable_any wake;
     std::deque<std::packaged_task<void()>> jobs;
@@ -47,33 +50,52 @@ Workers::Workers() : _pool(std::make_unique<Pool>()) {}
 
 Workers::~Workers() = default;
 
-Connection Workers::submit(std::function<void()> job, std::function<void()> done) {
+Connection Workers::submit(std::function<void()> job, std::function<void()> done, Order order) {
     std::packaged_task<void()> task(std::move(job));
     auto wanted = std::make_shared<bool>(true);
-    _pool->pending.push_back({task.get_future(), std::move(done), wanted});
+    (order == Order::given ? _pool->pending : _pool->prompt).push_back({task.get_future(), std::move(done), wanted});
     {
         const std::lock_guard lock(_pool->mutex);
         _pool->jobs.push_back(std::move(task));
     }
     const std::size_t mostThreads = std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
-    if (_pool->threads.size() < std::min(mostThreads, _pool->pending.size())) {
+    if (_pool->threads.size() < std::min(mostThreads, _pool->pending.size() + _pool->prompt.size())) {
         _pool->threads.emplace_back([pool = _pool.get()](const std::stop_token& stop) { pool->work(stop); });
     }
     _pool->wake.notify_one();
     return Connection(wanted);
 }
 
+namespace {
+
+bool isReady(const std::future<void>& finished) {
+    return finished.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace
+
 void Workers::deliver() {
-    const auto& pending = _pool->pending;
-    while (!pending.empty() &&
-           pending.front().finished.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        _pool->deliverFirst();
-    }
+    auto& pending = _pool->pending;
+    while (!pending.empty() && isReady(pending.front().finished)) Pool::deliverFirst(pending);
+    // A handler may give more jobs, so the ready ones are first moved aside.
+    auto& prompt = _pool->prompt;
+    const auto waiting =
+        std::ranges::stable_partition(prompt, [](const Pool::Pending& job) { return isReady(job.finished); });
+    std::deque<Pool::Pending> ready(std::make_move_iterator(prompt.begin()), std::make_move_iterator(waiting.begin()));
+    prompt.erase(prompt.begin(), waiting.begin());
+    while (!ready.empty()) Pool::deliverFirst(ready);
+}
+
+bool Workers::busy() const {
+    const auto running = [](const Pool::Pending& job) { return !isReady(job.finished); };
+    return std::ranges::any_of(_pool->pending, running) || std::ranges::any_of(_pool->prompt, running);
 }
 
 bool Workers::finish() {
-    const bool any = !_pool->pending.empty();
-    while (!_pool->pending.empty()) _pool->deliverFirst();
+    bool any = false;
+    for (Pool& pool = *_pool; !pool.pending.empty() || !pool.prompt.empty(); any = true) {
+        Pool::deliverFirst(pool.pending.empty() ? pool.prompt : pool.pending);
+    }
     return any;
 }
 

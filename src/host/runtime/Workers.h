@@ -25,13 +25,25 @@ public:
                       [result, done = std::move(done)]() mutable { done(std::move(**result)); });
     }
 
+    /// Like `run`, but the result is handed over as soon as it is ready, before those of slower jobs given earlier.
+    template <class Job, class Done>
+    Connection runPromptly(Job job, Done done) {
+        auto result = std::make_shared<std::optional<std::invoke_result_t<Job>>>();
+        return submit([result, job = std::move(job)]() mutable { result->emplace(job()); },
+                      [result, done = std::move(done)]() mutable { done(std::move(**result)); }, Order::prompt);
+    }
+
     /// Hands over the results that are ready.
     void deliver();
+    /// Whether a job is running or waiting to run.
+    bool busy() const;
     /// Waits for every job given so far and hands its result over. Tells whether there was any.
     bool finish();
 
 private:
-    Connection submit(std::function<void()> job, std::function<void()> done);
+    enum class Order { given, prompt };
+
+    Connection submit(std::function<void()> job, std::function<void()> done, Order order = Order::given);
 
     struct Pool;
     std::unique_ptr<Pool> _pool;
