@@ -1,5 +1,8 @@
 #include "bench/TimedSession.h"
 
+#include <chrono>
+#include <thread>
+
 #include <fmt/format.h>
 
 #include "bench/Measuring.h"
@@ -64,6 +67,7 @@ void TimedSession::frames(int count) {
         timed([this] { Session::frames(1); });
         const FrameTime time = std::exchange(_frame, {});
         if (_backend->depth != Depth::logic) playSound();
+        if (!_waitsForWork) giveWorkersTheRest(time);
         if (onFrame) onFrame(time);
     }
 }
@@ -73,6 +77,14 @@ void TimedSession::playSound() {
     host().mixer().output()->render(static_cast<int>(host::AudioOutput::memoryRate / host::Host::frameRate));
     // The next frame would otherwise wait for the music that is being decoded, which it never does on the desktop.
     if (_waitsForWork) host().workers().finish();
+}
+
+/// In the game's loop a frame is followed by a wait for the next, in which the workers go on.
+void TimedSession::giveWorkersTheRest(const FrameTime& time) {
+    const double restMs = 1000 / host::Host::frameRate - time.wholeMs;
+    if (restMs > 0 && host().workers().busy()) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(restMs));
+    }
 }
 
 void TimedSession::press(host::Point at) {

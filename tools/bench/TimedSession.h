@@ -39,6 +39,7 @@ private:
 
     void timed(const std::function<void()>& work);
     void playSound();
+    void giveWorkersTheRest(const FrameTime& time);
 
     bool _waitsForWork;
     Backend* _backend = nullptr;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <future>
 #include <map>
 #include <set>
 
@@ -112,6 +114,27 @@ TEST_F(TimelineClipTest, ACachedPartFollowsItsTransform) {
     EXPECT_EQ(row(*clip, 2), "r.......");
     EXPECT_EQ(row(*clip, 3), "..r.....");
     EXPECT_EQ(row(*clip, 3, Matrix::scaling(2, 1)), "....rr..");
+}
+
+TEST_F(TimelineClipTest, APainterApartPaintsTheClipsFramesOnAnotherThread) {
+    const auto clip = make(R"(<part cache="true"><rect size="40 10" fill="#0000ff"/></part>
+        <rect size="5 10" fill="#ff0000"><keys x="1:0 20:35/linear"/></rect>)");
+    const Matrix transform = Matrix::scaling(0.5, 1).then(Matrix::translation(3, 0));
+    ClipFramePainter painter(clip->data());
+    auto apart = std::async(std::launch::async, [&] {
+        std::vector<Bitmap> frames;
+        for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+            painter.paint(frames.emplace_back(40, 10), frame, transform);
+        }
+        return frames;
+    });
+    const std::vector<Bitmap> painted = apart.get();
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        Bitmap shown(40, 10);
+        clip->gotoAndStop(frame);
+        drawInto(shown, *clip, transform);
+        EXPECT_TRUE(std::ranges::equal(painted[frame - 1].pixels(), shown.pixels())) << "frame " << frame;
+    }
 }
 
 TEST_F(TimelineClipTest, BadFilesSayWhatIsWrongAndWhere) {

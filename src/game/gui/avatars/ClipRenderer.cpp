@@ -1,8 +1,10 @@
 #include "game/gui/avatars/ClipRenderer.h"
 
+#include "host/display/clip/ClipLoader.h"
 #include "host/display/clip/TimelineClip.h"
 #include "host/gpu/Display.h"
 #include "host/runtime/Host.h"
+#include "host/runtime/Workers.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/render/nodes/lkAnimatedSpriteNode.h"
 
@@ -12,12 +14,18 @@ namespace {
 
 struct ClipPool {
     std::multimap<std::string, std::shared_ptr<host::TimelineClip>, std::less<>> free;
+    /// Read ahead, and not yet in a clip.
+    std::map<std::string, std::shared_ptr<const host::ClipData>, std::less<>> read;
+    std::vector<host::Connection> reading;
 };
 
 std::shared_ptr<host::TimelineClip> takeClip(std::string_view name) {
-    auto& free = perApp<ClipPool>().free;
-    const auto pooled = free.find(name);
-    return pooled != free.end() ? free.extract(pooled).mapped() : host::TimelineClip::load(name);
+    ClipPool& pool = perApp<ClipPool>();
+    if (const auto pooled = pool.free.find(name); pooled != pool.free.end()) return pool.free.extract(pooled).mapped();
+    if (const auto read = pool.read.find(name); read != pool.read.end()) {
+        return std::make_shared<host::TimelineClip>(pool.read.extract(read).mapped());
+    }
+    return host::TimelineClip::load(name);
 }
 
 /// Painting a frame costs far more than all the rest of a run that shows nothing.
@@ -61,6 +69,26 @@ void ClipRenderer::declare(Type<ClipRenderer>& type) {
     type.on(hook::onAnimationEnd, &ClipRenderer::onAnimationEnd);
 }
 
+void ClipRenderer::readAhead(const std::vector<std::string>& names) {
+    ClipPool& pool = perApp<ClipPool>();
+    std::erase_if(pool.reading, [](const host::Connection& reading) { return !reading.connected(); });
+    for (const std::string& name : names) {
+        if (pool.free.contains(name) || pool.read.contains(name)) continue;
+        // A clip that cannot be read is left to be reported when it is shown.
+        pool.reading.push_back(host::Host::current().workers().run(
+            [folder = host::Host::current().appDir() / "clips", name]() -> std::shared_ptr<const host::ClipData> {
+                try {
+                    return host::loadClip(folder, name);
+                } catch (const host::ClipError&) {
+                    return nullptr;
+                }
+            },
+            [&pool, name](std::shared_ptr<const host::ClipData> data) {
+                if (data) pool.read.try_emplace(name, std::move(data));
+            }));
+    }
+}
+
 double ClipRenderer::useClip(std::string_view name, int fps, Pooling pooling) {
     _node = create<lkAnimatedSpriteNode>();
     try {
@@ -93,9 +121,42 @@ void ClipRenderer::onAnimationRender() {
         if (!cached) cached = trimmedTexture(draw(), _quality);
         _picture->image().setTexture(cached);
     } else {
-        _texture->update(draw());
+        _texture->update(currentPicture());
         _picture->image().setTexture(_texture);
     }
+    paintNextFrame();
+}
+
+void ClipRenderer::paintAhead() {
+    if (_clip) _aheadPainter = std::make_shared<host::ClipFramePainter>(_clip->data());
+}
+
+const host::Bitmap& ClipRenderer::currentPicture() {
+    std::optional<Painted> painted = std::exchange(_painted, {});
+    if (!painted) return draw();
+    const bool foreseen = painted->frame == _clip->currentFrame();
+    if (foreseen) std::swap(_bitmap, painted->bitmap);
+    _spare = std::move(painted->bitmap);
+    return foreseen ? _bitmap : draw();
+}
+
+void ClipRenderer::paintNextFrame() {
+    if (!_aheadPainter || _caches || _paintingAhead || !isSeen()) return;
+    if (_spare.width() != _bitmap.width() || _spare.height() != _bitmap.height()) {
+        _spare = {_bitmap.width(), _bitmap.height()};
+    }
+    const int next = _clip->currentFrame() % _clip->totalFrames() + 1;
+    _paintingAhead = true;
+    _painting = host::Host::current().workers().runPromptly(
+        [painter = _aheadPainter, bitmap = std::move(_spare), next, fit = _fit]() mutable {
+            std::ranges::fill(bitmap.pixels(), 0);
+            painter->paint(bitmap, next, fit);
+            return Painted{next, std::move(bitmap)};
+        },
+        [this](Painted painted) {
+            _paintingAhead = false;
+            _painted = std::move(painted);
+        });
 }
 
 const host::Bitmap& ClipRenderer::draw() {
@@ -105,6 +166,7 @@ const host::Bitmap& ClipRenderer::draw() {
 }
 
 void ClipRenderer::onPreRelease() {
+    _painting.disconnect();
     // The node takes its frame handlers off the clip as it goes.
     _node.release();
     if (!_poolName.empty()) perApp<ClipPool>().free.emplace(_poolName, std::move(_clip));

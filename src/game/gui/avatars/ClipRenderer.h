@@ -1,13 +1,19 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "game/gui/Layout.h"
 #include "host/runtime/Bitmap.h"
+#include "host/runtime/Signal.h"
 
 namespace host {
+class ClipFramePainter;
 class TimelineClip;
-}
+} // namespace host
 namespace host::gpu {
 class Texture;
 }
@@ -22,6 +28,8 @@ namespace game {
 class ClipRenderer : public lkWidget {
 public:
     static void declare(Type<ClipRenderer>& type);
+    /// Reads those clips on workers, so that a renderer that shows one later spends no frame reading it.
+    static void readAhead(const std::vector<std::string>& names);
 
 protected:
     /// A pooled clip outlives its renderer, for the next one that asks for it.
@@ -34,6 +42,9 @@ protected:
     void showClip(Size size, double scale, Point origin, double quality = 1);
     /// Keeps a texture of each frame, so that it is drawn only once.
     void cacheFrames() { _caches = true; }
+    /// Paints the frame after the one shown on a worker, so that showing it costs the main thread only the upload.
+    /// For a large clip that is drawn afresh on each of its frames.
+    void paintAhead();
     lkAnimatedSpriteNode& clip() const { return *_node; }
 
     virtual void onAnimationEnd() {}
@@ -42,8 +53,17 @@ private:
     using TexturePtr = std::shared_ptr<host::gpu::Texture>;
 
     void onPreRelease() override;
+    /// A frame painted on a worker.
+    struct Painted {
+        int frame = 0;
+        host::Bitmap bitmap;
+    };
+
     void onAnimationRender();
     const host::Bitmap& draw();
+    /// The current frame: painted ahead if it was foreseen, or else now.
+    const host::Bitmap& currentPicture();
+    void paintNextFrame();
 
     std::shared_ptr<host::TimelineClip> _clip;
     /// Empty unless the clip is pooled.
@@ -57,6 +77,14 @@ private:
     TexturePtr _texture;
     bool _caches = false;
     std::map<int, TexturePtr> _cache;
+
+    /// Only one job at a time uses it, so that it needs no lock.
+    std::shared_ptr<host::ClipFramePainter> _aheadPainter;
+    host::Connection _painting;
+    bool _paintingAhead = false;
+    std::optional<Painted> _painted;
+    /// The bitmap last shown, for the next job to paint over.
+    host::Bitmap _spare;
 };
 
 } // namespace game

@@ -7,6 +7,9 @@ namespace game {
 /// The dragon inside an `AvatarPortrait`.
 class DragonAvatarPortraitWidget final : public ClipRenderer {
 public:
+    /// Reads the clips of those avatars' portraits on workers, ahead of the screen that shows them.
+    static void readAhead(const std::vector<std::string>& avatarIDs);
+
     /// It starts out idling.
     DragonAvatarPortraitWidget& setup(std::string_view avatarID, int width, int height);
 

@@ -50,6 +50,7 @@ DragonIntroAnimationWidget& DragonIntroAnimationWidget::setup(double width, doub
     useClip("DragonIntroAnimation", 12);
     clip().play("loading", true);
     showClip(frame().size(), scale, {0, height - design.height * scale});
+    paintAhead();
     return *this;
 }
 
@@ -102,6 +103,7 @@ CakeIntroAnimationWidget& CakeIntroAnimationWidget::setup(double width, double h
     frame().setSize(width, height);
     useClip("CakeIntroAnimation", 24, Pooling::none);
     showClip(frame().size(), scale, Point{shown.x, shown.y} * -scale, quality);
+    paintAhead();
     return *this;
 }
 

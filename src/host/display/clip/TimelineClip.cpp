@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/display/Canvas.h"
 #include "host/display/clip/ClipLoader.h"
 #include "host/display/clip/ClipPainter.h"
 #include "host/runtime/Host.h"
@@ -52,6 +53,15 @@ void TimelineClip::show(int frame) {
         const auto handler = found->second;
         handler();
     }
+}
+
+ClipFramePainter::ClipFramePainter(std::shared_ptr<const ClipData> data)
+    : _data(std::move(data)), _painter(std::make_unique<clip::ClipPainter>()) {}
+
+ClipFramePainter::~ClipFramePainter() = default;
+
+void ClipFramePainter::paint(Bitmap& bitmap, int frame, const Matrix& transform) {
+    if (const Canvas canvas(bitmap); concatenate(canvas, transform)) _painter->paint(canvas, _data->root, frame, 1);
 }
 
 } // namespace host

@@ -11,6 +11,8 @@
 
 namespace host {
 
+class Bitmap;
+
 namespace clip {
 class ClipPainter;
 }
@@ -44,6 +46,7 @@ public:
     void setFrameHandler(int frame, std::function<void()> handler);
 
     Rect localBounds() const override { return _data->box; }
+    const std::shared_ptr<const ClipData>& data() const { return _data; }
 
 private:
     void draw(cairo_t* context, double alpha) const override;
@@ -54,6 +57,27 @@ private:
     std::map<int, std::function<void()>> _handlers;
     int _frame = 1;
     Connection _playback;
+};
+
+} // namespace host
+
+namespace host {
+
+/// Paints frames of a clip's data with no clip to show them: one painter can work on a worker while the clip is on
+/// screen, since it shares nothing with it.
+class ClipFramePainter {
+public:
+    explicit ClipFramePainter(std::shared_ptr<const ClipData> data);
+    ~ClipFramePainter();
+    ClipFramePainter(const ClipFramePainter&) = delete;
+    ClipFramePainter& operator=(const ClipFramePainter&) = delete;
+
+    /// Draws over the bitmap what `drawInto` would draw of a clip on that frame with no mask or effects.
+    void paint(Bitmap& bitmap, int frame, const Matrix& transform);
+
+private:
+    std::shared_ptr<const ClipData> _data;
+    std::unique_ptr<clip::ClipPainter> _painter;
 };
 
 } // namespace host
