@@ -8,13 +8,18 @@
 #include "game/gui/buttons/NavButtons.h"
 #include "game/gui/global/StarBanner.h"
 #include "game/gui/inbox/UnreadIcon.h"
+#include "game/gui/map/MapScreen.h"
 #include "host/display/clip/TimelineClip.h"
+#include "host/gpu/Page.h"
+#include "host/gpu/Texture.h"
 #include "lumenkit/lkScreen.h"
 #include "lumenkit/plugins/gpu/lkGpuScene.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/render/lkScene.h"
 #include "lumenkit/render/nodes/lkAnimatedSpriteNode.h"
 #include "support/GameFixture.h"
+#include "support/Pictures.h"
 
 namespace game {
 namespace {
@@ -168,6 +173,36 @@ TEST_P(Widgets, aPortraitBitesAfterAWinAndIdlesAfterALoss) {
     portrait.sidePortrait();
     portrait.setup("no such avatar");
     EXPECT_EQ(bitesIn(portrait, 1), 0);
+}
+
+class Portraits : public support::SkinFixture {
+protected:
+    /// The picture of a still portrait of that avatar at the size of the level sheet's centre.
+    host::Bitmap portraitOf(std::string_view avatarID) {
+        user().changeScreen<Bench>();
+        game().seconds(1);
+        auto& portrait = dynamic_cast<Bench&>(*lk::flow().currentScreen()).create<AvatarPortrait>();
+        portrait.centerPortrait();
+        portrait.setup(avatarID);
+        portrait.pose();
+        game().frames(2);
+        auto& picture = *portrait.creations<DragonAvatarPortraitWidget>().at(0)->creations<lkGpuSpriteNode>().at(0);
+        return picture.image().texture()->page()->pixels();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Skins, Portraits, support::bothSkins);
+
+TEST_P(Portraits, thosePaintedAheadWhileTheMapShowsMatchThosePaintedOnTheSpot) {
+    options.draws = true;
+    launch();
+    ASSERT_TRUE(game().runUntil([] { return drive::Session::findTarget("mainPlayClicked").has_value(); }));
+    const host::Bitmap onTheSpot = portraitOf("avatar3");
+    EXPECT_GT(support::paintedArea(onTheSpot).width, 100);
+
+    user().changeScreen<MapScreen>();
+    game().seconds(1);
+    const host::Bitmap ahead = portraitOf("avatar3");
+    EXPECT_TRUE(std::ranges::equal(ahead.pixels(), onTheSpot.pixels()));
 }
 
 TEST_P(Widgets, theDragonFlapsAgainAfterAnAttackAndLeavesItsClipToTheNext) {

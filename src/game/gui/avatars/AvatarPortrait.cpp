@@ -4,11 +4,21 @@
 
 namespace game {
 
-void AvatarPortrait::centerPortrait() { usePreset({196, 260}, true); }
+namespace {
+
+constexpr Size centerSize{196, 260}, sideSize{168, 224};
+
+} // namespace
+
+void AvatarPortrait::prepare(const std::vector<std::string>& avatarIDs) {
+    DragonAvatarPortraitWidget::prepare(avatarIDs, {centerSize, sideSize});
+}
+
+void AvatarPortrait::centerPortrait() { usePreset(centerSize, true); }
 
 void AvatarPortrait::bigPortrait(double scale) { usePreset({206 * scale, 282 * scale}, true); }
 
-void AvatarPortrait::sidePortrait() { usePreset({168, 224}, false); }
+void AvatarPortrait::sidePortrait() { usePreset(sideSize, false); }
 
 void AvatarPortrait::usePreset(Size size, bool animate) {
     _shouldAnimate = animate;

@@ -9,6 +9,10 @@ class DragonAvatarPortraitWidget;
 /// An avatar's portrait. Choose a size before `setup`, which draws at that size.
 class AvatarPortrait final : public lkWidget {
 public:
+    /// Paints on workers the portraits of those avatars at the sizes of the centre and the sides, ahead of the screen
+    /// that shows them.
+    static void prepare(const std::vector<std::string>& avatarIDs);
+
     void centerPortrait();
     void bigPortrait(double scale = 1);
     /// A still.

@@ -1,5 +1,7 @@
 #include "game/gui/avatars/ClipRenderer.h"
 
+#include <set>
+
 #include "host/display/clip/ClipLoader.h"
 #include "host/display/clip/TimelineClip.h"
 #include "host/gpu/Display.h"
@@ -12,12 +14,57 @@ namespace game {
 
 namespace {
 
+/// A pooled clip's picture at the start, as `showClip` draws it.
+struct FirstPicture {
+    std::string name;
+    int frame = 0;
+    host::Matrix fit;
+    host::Bitmap bitmap;
+};
+
+struct Prepared {
+    std::shared_ptr<const host::ClipData> data;
+    std::vector<FirstPicture> pictures;
+};
+
 struct ClipPool {
     std::multimap<std::string, std::shared_ptr<host::TimelineClip>, std::less<>> free;
     /// Read ahead, and not yet in a clip.
     std::map<std::string, std::shared_ptr<const host::ClipData>, std::less<>> read;
-    std::vector<host::Connection> reading;
+    std::vector<FirstPicture> pictures;
+    /// The names of the clips whose pictures are there or on their way.
+    std::set<std::string, std::less<>> prepared;
+    std::vector<host::Connection> preparing;
 };
+
+/// What a view's pictures are drawn on.
+host::Bitmap blankPicture(const ClipRenderer::View& view) {
+    return {host::truncated(view.size.width * view.quality), host::truncated(view.size.height * view.quality)};
+}
+
+host::Matrix fitOf(const ClipRenderer::View& view) {
+    using host::Matrix;
+    return Matrix::scaling(view.scale, view.scale)
+        .then(Matrix::translation(view.origin.x, view.origin.y))
+        .then(Matrix::scaling(view.quality, view.quality));
+}
+
+/// On a worker. A clip that cannot be read is left to be reported when it is shown.
+Prepared paintFirstPictures(const std::filesystem::path& folder, const std::string& name, const std::string& label,
+                            std::shared_ptr<const host::ClipData> data, std::vector<FirstPicture> pictures) {
+    try {
+        if (!data) data = host::loadClip(folder, name);
+    } catch (const host::ClipError&) {
+        return {};
+    }
+    const auto labelled = std::ranges::find(data->labels, label, &host::FrameLabel::name);
+    host::ClipFramePainter painter(data);
+    for (FirstPicture& picture : pictures) {
+        picture.frame = labelled != data->labels.end() ? labelled->frame : 1;
+        painter.paint(picture.bitmap, picture.frame, picture.fit);
+    }
+    return {std::move(data), std::move(pictures)};
+}
 
 std::shared_ptr<host::TimelineClip> takeClip(std::string_view name) {
     ClipPool& pool = perApp<ClipPool>();
@@ -69,24 +116,25 @@ void ClipRenderer::declare(Type<ClipRenderer>& type) {
     type.on(hook::onAnimationEnd, &ClipRenderer::onAnimationEnd);
 }
 
-void ClipRenderer::readAhead(const std::vector<std::string>& names) {
+void ClipRenderer::prepare(const std::string& name, const std::string& label, const std::vector<View>& views) {
     ClipPool& pool = perApp<ClipPool>();
-    std::erase_if(pool.reading, [](const host::Connection& reading) { return !reading.connected(); });
-    for (const std::string& name : names) {
-        if (pool.free.contains(name) || pool.read.contains(name)) continue;
-        // A clip that cannot be read is left to be reported when it is shown.
-        pool.reading.push_back(host::Host::current().workers().run(
-            [folder = host::Host::current().appDir() / "clips", name]() -> std::shared_ptr<const host::ClipData> {
-                try {
-                    return host::loadClip(folder, name);
-                } catch (const host::ClipError&) {
-                    return nullptr;
-                }
-            },
-            [&pool, name](std::shared_ptr<const host::ClipData> data) {
-                if (data) pool.read.try_emplace(name, std::move(data));
-            }));
-    }
+    if (!pool.prepared.insert(name).second) return;
+    std::erase_if(pool.preparing, [](const host::Connection& preparing) { return !preparing.connected(); });
+    std::shared_ptr<const host::ClipData> data;
+    if (const auto pooled = pool.free.find(name); pooled != pool.free.end()) data = pooled->second->data();
+    if (const auto read = pool.read.find(name); read != pool.read.end()) data = read->second;
+    std::vector<FirstPicture> pictures;
+    pictures.reserve(views.size());
+    for (const View& view : views) pictures.push_back({name, 0, fitOf(view), blankPicture(view)});
+    pool.preparing.push_back(host::Host::current().workers().run(
+        [folder = host::Host::current().appDir() / "clips", name, label, data, pictures = std::move(pictures)] {
+            return paintFirstPictures(folder, name, label, data, pictures);
+        },
+        [&pool, name](Prepared prepared) {
+            if (!prepared.data) return;
+            if (!pool.free.contains(name)) pool.read.try_emplace(name, std::move(prepared.data));
+            std::ranges::move(prepared.pictures, std::back_inserter(pool.pictures));
+        }));
 }
 
 double ClipRenderer::useClip(std::string_view name, int fps, Pooling pooling) {
@@ -104,14 +152,23 @@ double ClipRenderer::useClip(std::string_view name, int fps, Pooling pooling) {
 
 void ClipRenderer::showClip(Size size, double scale, Point origin, double quality) {
     if (!_clip) return;
-    using host::Matrix;
     _quality = quality;
-    _fit = Matrix::scaling(scale, scale)
-               .then(Matrix::translation(origin.x, origin.y))
-               .then(Matrix::scaling(quality, quality));
-    _bitmap = {host::truncated(size.width * quality), host::truncated(size.height * quality)};
-    _texture = host::gpu::Texture::fromBitmap(draw(), {.scale = _quality});
+    const View view{size, scale, origin, quality};
+    _fit = fitOf(view);
+    _bitmap = blankPicture(view);
+    _texture = host::gpu::Texture::fromBitmap(firstPicture(), {.scale = _quality});
     _picture = create<lkGpuSpriteNode>().usingTexture(_texture).attach();
+}
+
+const host::Bitmap& ClipRenderer::firstPicture() {
+    const auto& pictures = perApp<ClipPool>().pictures;
+    const auto prepared = std::ranges::find_if(pictures, [&](const FirstPicture& picture) {
+        return picture.name == _poolName && picture.frame == _clip->currentFrame() && picture.fit == _fit &&
+               picture.bitmap.width() == _bitmap.width() && picture.bitmap.height() == _bitmap.height();
+    });
+    if (prepared == pictures.end() || !isSeen()) return draw();
+    _bitmap = prepared->bitmap;
+    return _bitmap;
 }
 
 void ClipRenderer::onAnimationRender() {

@@ -28,8 +28,17 @@ namespace game {
 class ClipRenderer : public lkWidget {
 public:
     static void declare(Type<ClipRenderer>& type);
-    /// Reads those clips on workers, so that a renderer that shows one later spends no frame reading it.
-    static void readAhead(const std::vector<std::string>& names);
+    /// What `showClip` is given.
+    struct View {
+        Size size;
+        double scale = 1;
+        Point origin;
+        double quality = 1;
+    };
+
+    /// Reads the pooled clip of that name on a worker, and paints there the first picture that each of those views
+    /// would show on the frame of that label: a renderer that shows one later spends no frame on either.
+    static void prepare(const std::string& name, const std::string& label, const std::vector<View>& views);
 
 protected:
     /// A pooled clip outlives its renderer, for the next one that asks for it.
@@ -40,6 +49,7 @@ protected:
     /// Makes the first picture: `size` units of the clip, scaled by `scale` with its origin at `origin`, at `quality`
     /// pixels to the unit.
     void showClip(Size size, double scale, Point origin, double quality = 1);
+    void showClip(const View& view) { showClip(view.size, view.scale, view.origin, view.quality); }
     /// Keeps a texture of each frame, so that it is drawn only once.
     void cacheFrames() { _caches = true; }
     /// Paints the frame after the one shown on a worker, so that showing it costs the main thread only the upload.
@@ -61,6 +71,8 @@ private:
 
     void onAnimationRender();
     const host::Bitmap& draw();
+    /// Prepared ahead if it was, or else drawn now.
+    const host::Bitmap& firstPicture();
     /// The current frame: painted ahead if it was foreseen, or else now.
     const host::Bitmap& currentPicture();
     void paintNextFrame();

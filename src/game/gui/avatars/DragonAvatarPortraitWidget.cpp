@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include <fmt/format.h>
+
 #include "game/gui/avatars/DragonAvatarWidget.h"
 #include "lumenkit/render/nodes/lkAnimatedSpriteNode.h"
 
@@ -14,31 +16,37 @@ namespace {
 constexpr Size designBox{154, 234};
 constexpr Point designOrigin{-13, 328};
 
+constexpr std::string_view idle = "idle";
+
 std::string portraitClipName(std::string_view avatarID) {
     return std::string(avatarClipName(avatarID)) + "SelectScreen";
 }
 
+ClipRenderer::View portraitView(Size size) {
+    const double scale = 0.8 * size.width / designBox.width;
+    const Point corner{(size.width - designBox.width * scale) / 2, size.height - designBox.height * scale};
+    return {size, scale, corner + designOrigin * scale};
+}
+
 } // namespace
 
-void DragonAvatarPortraitWidget::readAhead(const std::vector<std::string>& avatarIDs) {
-    std::vector<std::string> names;
-    std::ranges::transform(avatarIDs, std::back_inserter(names), portraitClipName);
-    ClipRenderer::readAhead(names);
+void DragonAvatarPortraitWidget::prepare(const std::vector<std::string>& avatarIDs, const std::vector<Size>& sizes) {
+    std::vector<View> views;
+    std::ranges::transform(sizes, std::back_inserter(views), portraitView);
+    for (const std::string& id : avatarIDs)
+        ClipRenderer::prepare(portraitClipName(id), fmt::format("{}_begin", idle), views);
 }
 
 DragonAvatarPortraitWidget& DragonAvatarPortraitWidget::setup(std::string_view avatarID, int width, int height) {
-    const Size size{static_cast<double>(width), static_cast<double>(height)};
-    const double scale = 0.8 * size.width / designBox.width;
-    const Point corner{(size.width - designBox.width * scale) / 2, size.height - designBox.height * scale};
     useClip(portraitClipName(avatarID), 12);
     goIdle();
-    showClip(size, scale, corner + designOrigin * scale);
+    showClip(portraitView({static_cast<double>(width), static_cast<double>(height)}));
     return *this;
 }
 
 void DragonAvatarPortraitWidget::goIdle() {
     stopBiting();
-    clip().play("idle", true);
+    clip().play(idle, true);
 }
 
 void DragonAvatarPortraitWidget::goBite() {

@@ -7,8 +7,8 @@ namespace game {
 /// The dragon inside an `AvatarPortrait`.
 class DragonAvatarPortraitWidget final : public ClipRenderer {
 public:
-    /// Reads the clips of those avatars' portraits on workers, ahead of the screen that shows them.
-    static void readAhead(const std::vector<std::string>& avatarIDs);
+    /// Paints on workers the portraits of those avatars at those sizes, as they start.
+    static void prepare(const std::vector<std::string>& avatarIDs, const std::vector<Size>& sizes);
 
     /// It starts out idling.
     DragonAvatarPortraitWidget& setup(std::string_view avatarID, int width, int height);

@@ -4,7 +4,7 @@
 #include "game/core/Data.h"
 #include "game/core/Tutorial.h"
 #include "game/gui/ScreenLayout.h"
-#include "game/gui/avatars/DragonAvatarPortraitWidget.h"
+#include "game/gui/avatars/AvatarPortrait.h"
 #include "game/gui/map/LevelNodeClickHandler.h"
 #include "game/gui/map/MapController.h"
 #include "game/gui/map/MapHeader.h"
@@ -39,7 +39,7 @@ void MapScreen::onChangeTo() {
     tutorial().checkTutorial();
     user().clearFlag(Globals::ACTION_FLAG_MENU);
     // For the level's sheet, which shows them.
-    DragonAvatarPortraitWidget::readAhead(data().avatarIDs());
+    AvatarPortrait::prepare(data().avatarIDs());
 }
 
 void MapScreen::onRefreshLayout() {
