@@ -79,6 +79,8 @@ void Workers::deliver() {
     while (!pending.empty() && isReady(pending.front().finished)) Pool::deliverFirst(pending);
     // A handler may give more jobs, so the ready ones are first moved aside.
     auto& prompt = _pool->prompt;
+    // Most frames have none ready, and then nothing is allocated.
+    if (std::ranges::none_of(prompt, [](const Pool::Pending& job) { return isReady(job.finished); })) return;
     const auto waiting =
         std::ranges::stable_partition(prompt, [](const Pool::Pending& job) { return isReady(job.finished); });
     std::deque<Pool::Pending> ready(std::make_move_iterator(prompt.begin()), std::make_move_iterator(waiting.begin()));
