@@ -30,7 +30,11 @@ public:
 
 /// Draws nothing, and needs no graphics context.
 std::unique_ptr<Backend> makeNullBackend();
+/// How pages are sampled. Where the device allows, that is kept apart from the pages: changing a texture's own
+/// filter makes a driver check the whole texture again, which costs more than drawing a small batch.
+enum class GlSampling { detected, byTexture };
+
 /// Draws into the current OpenGL ES 2 context, which must stay current and outlive it. Throws when that is unusable.
-std::unique_ptr<Backend> makeGlBackend();
+std::unique_ptr<Backend> makeGlBackend(GlSampling sampling = GlSampling::detected);
 
 } // namespace host::gpu

@@ -25,7 +25,7 @@ void fillBuffer(GLenum target, const std::vector<T>& data, GLenum usage) {
 
 class GlBackend final : public Backend {
 public:
-    GlBackend() {
+    explicit GlBackend(GlSampling sampling) : _textures(sampling) {
         glDisable(GL_DITHER);
         glGenBuffers(2, _buffers.data());
         bindBuffers();
@@ -36,7 +36,7 @@ public:
 
     ~GlBackend() override {
         if (_abandoned) return;
-        _textures.collect();
+        _textures.destroy();
         glDeleteBuffers(2, _buffers.data());
         for (const GlProgram* program : {&_plain, &_textured, &_tinted, &_crisp}) program->destroy();
     }
@@ -56,6 +56,7 @@ public:
         bindBuffers();
         fillBuffer(GL_ARRAY_BUFFER, frame.patches, GL_STREAM_DRAW);
         for (const Batch& batch : frame.batches) drawBatch(batch, frame);
+        _textures.endFrame();
     }
 
     Bitmap read(int width, int height) override {
@@ -83,7 +84,7 @@ private:
     void drawBatch(const Batch& batch, const Frame& frame) {
         if (batch.page) {
             if (!_textures.bind(*batch.page, keepsSources)) return;
-            GlTextures::setSmoothing(*batch.page, batch.smoothing);
+            _textures.setSmoothing(*batch.page, batch.smoothing);
         }
         programFor(batch).use(frame.stage);
         drawPatches(batch, frame);
@@ -112,6 +113,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<Backend> makeGlBackend() { return std::make_unique<GlBackend>(); }
+std::unique_ptr<Backend> makeGlBackend(GlSampling sampling) { return std::make_unique<GlBackend>(sampling); }
 
 } // namespace host::gpu

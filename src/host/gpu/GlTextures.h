@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "host/gpu/Backend.h"
 #include "host/gpu/Mesh.h"
 
 namespace host::gpu {
@@ -10,7 +12,9 @@ namespace host::gpu {
 /// Keeps the current context's copies of pages.
 class GlTextures {
 public:
-    GlTextures();
+    explicit GlTextures(GlSampling sampling = GlSampling::detected);
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
 
     /// True when the driver takes no BGRA pixels, so that shaders must swap red and blue.
     bool swapsChannels() const { return !_takesBgra; }
@@ -18,19 +22,28 @@ public:
     /// Binds the page, up to date. False when it has no pixels to draw.
     bool bind(Page& page, bool keepSource);
     /// Sets how the page just bound is sampled.
-    static void setSmoothing(Page& page, Smoothing smoothing);
+    void setSmoothing(Page& page, Smoothing smoothing);
+    /// Leaves each texture sampled by its own settings, for other drawing in the context.
+    void endFrame();
     /// Frees the copies of pages that are gone.
     void collect();
+    /// Frees all that the context holds for these copies, but for the copies themselves.
+    void destroy();
 
 private:
     struct Copy;
 
     std::unique_ptr<Copy> makeCopy(Page& page) const;
     unsigned format() const;
+    unsigned samplerFor(const Copy& copy, Smoothing smoothing);
 
     bool _takesBgra;
     bool _takesAnySize;
     int _longestSide = 0;
+    bool _hasSamplers;
+    /// Made when first needed, by mipmaps, repeating and smoothing.
+    std::array<unsigned, 12> _samplers{};
+    unsigned _boundSampler = 0;
     /// Pages may outlive the context, so they leave their textures here instead of deleting them.
     std::shared_ptr<std::vector<unsigned>> _retired = std::make_shared<std::vector<unsigned>>();
 };

@@ -55,6 +55,29 @@ TEST_F(GpuImage, SmoothingBlendsWithoutDarkFringes) {
     EXPECT_THAT(screen().at(5, 0), IsAboutColor(0xFF8080));
 }
 
+TEST_F(GpuImage, OnePageIsDrawnSharpAndSmoothInOneFrameWhereverItsSamplingIsKept) {
+    display.setClearColor(0xFFFFFF);
+    display.setHandlesLostContext(true);
+    const auto texture = Texture::fromBitmap(picture({"R."}));
+    const Smoothing rows[] = {Smoothing::none, Smoothing::bilinear, Smoothing::none};
+    for (int row = 0; row < 3; ++row) {
+        const auto image = addImage(texture, {0, static_cast<double>(row)});
+        image->setScaleX(5.5);
+        image->setSmoothing(rows[row]);
+    }
+    for (const GlSampling sampling : {GlSampling::detected, GlSampling::byTexture}) {
+        display.replaceBackend(makeGlBackend(sampling));
+        for (int frame = 0; frame < 2; ++frame) {
+            const Bitmap shown = screen();
+            for (const int sharp : {0, 2}) {
+                EXPECT_EQ(shown.at(4, sharp), red);
+                EXPECT_EQ(shown.at(6, sharp), white);
+            }
+            EXPECT_THAT(shown.at(5, 1), IsAboutColor(0xFF8080));
+        }
+    }
+}
+
 TEST_F(GpuImage, MipMapsAverageWhatIsShrunk) {
     Bitmap stripes(48, 48, black);
     for (int y = 0; y < 48; y += 4) std::fill_n(&stripes.at(0, y), 48, white);
