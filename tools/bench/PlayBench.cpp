@@ -10,6 +10,8 @@
 #include "host/gpu/Display.h"
 #include "host/gpu/GlDrawing.h"
 #include "host/gpu/GlProgram.h"
+#include "host/gpu/GlSamplers.h"
+#include "host/gpu/Page.h"
 
 namespace bench {
 namespace {
@@ -50,21 +52,36 @@ private:
 /// The least that the frame just drawn could cost: its batches are on the device already, and nothing is tinted.
 class Floor {
 public:
+    Floor() = default;
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+    ~Floor() { _samplers.destroy(); }
+
     double drawMs(host::gpu::Display& display) {
         const host::gpu::Frame& frame = display.frame();
         const double began = nowMs();
         host::gpu::startFrame(frame);
         for (const host::gpu::Batch& batch : frame.batches) {
-            // Uploading a page that is up to date only binds it.
-            if (batch.page) display.backend().upload(*batch.page);
+            if (batch.page) {
+                // Uploading a page that is up to date only binds it.
+                display.backend().upload(*batch.page);
+                sample(*batch.page, batch.smoothing);
+            }
             (batch.page ? _textured : _flat).use(frame.stage);
             host::gpu::drawPatches(batch, frame);
         }
         display.backend().finish();
+        _samplers.release();
         return nowMs() - began;
     }
 
 private:
+    /// Each batch is read as it asks to be, which is part of drawing it rather than of the shader.
+    void sample(const host::gpu::Page& page, host::gpu::Smoothing smoothing) {
+        if (_samplers.available()) _samplers.use(page.options().mipMaps, page.options().repeat, smoothing);
+    }
+
+    host::gpu::GlSamplers _samplers{host::gpu::GlSampling::detected};
     host::gpu::GlProgram _textured{"texture2D(page, uv)"};
     host::gpu::GlProgram _flat{"tint"};
 };

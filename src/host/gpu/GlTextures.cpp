@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include <GLES3/gl3.h>
+#include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
 #include "host/gpu/Page.h"
@@ -17,27 +17,6 @@ bool hasExtension(std::string_view name) {
     const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (!all) throw std::runtime_error("there is no OpenGL ES context to draw with");
     return std::string_view(all).find(name) != std::string_view::npos;
-}
-
-/// Sampler objects came with version 3, which a context asked for as version 2 may well be.
-bool hasSamplers(GlSampling sampling) {
-    if (sampling == GlSampling::byTexture) return false;
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    constexpr std::string_view prefix = "OpenGL ES ";
-    const std::string_view text = version ? version : "";
-    return text.starts_with(prefix) && text.size() > prefix.size() && text[prefix.size()] >= '3' &&
-           text[prefix.size()] <= '9';
-}
-
-struct Filters {
-    GLint enlarging, shrinking;
-};
-
-Filters filtersFor(bool mipMaps, Smoothing smoothing) {
-    const GLint enlarging = smoothing == Smoothing::none ? GL_NEAREST : GL_LINEAR;
-    if (mipMaps && smoothing == Smoothing::bilinear) return {enlarging, GL_LINEAR_MIPMAP_NEAREST};
-    if (mipMaps && smoothing == Smoothing::trilinear) return {enlarging, GL_LINEAR_MIPMAP_LINEAR};
-    return {enlarging, enlarging};
 }
 
 bool isPowerOfTwo(PictureSize size) {
@@ -89,7 +68,7 @@ struct GlTextures::Copy final : DeviceTexture {
 GlTextures::GlTextures(GlSampling sampling)
     : _takesBgra(hasExtension("GL_EXT_texture_format_BGRA8888")),
       _takesAnySize(hasExtension("GL_OES_texture_npot")),
-      _hasSamplers(hasSamplers(sampling)) {
+      _samplers(sampling) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_longestSide);
 }
 
@@ -135,42 +114,18 @@ bool GlTextures::bind(Page& page, bool keepSource) {
 
 void GlTextures::setSmoothing(Page& page, Smoothing smoothing) {
     auto& copy = static_cast<Copy&>(*page.device);
-    if (_hasSamplers) {
-        const GLuint sampler = samplerFor(copy, smoothing);
-        if (std::exchange(_boundSampler, sampler) != sampler) glBindSampler(0, sampler);
-        return;
-    }
+    if (_samplers.available()) return _samplers.use(copy.mipMaps, copy.repeats, smoothing);
     if (std::exchange(copy.smoothing, smoothing) == smoothing) return;
     const auto [enlarging, shrinking] = filtersFor(copy.mipMaps, smoothing);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
 }
 
-unsigned GlTextures::samplerFor(const Copy& copy, Smoothing smoothing) {
-    const auto index = (copy.mipMaps ? 6U : 0U) + (copy.repeats ? 3U : 0U) + static_cast<unsigned>(smoothing);
-    GLuint& sampler = _samplers.at(index);
-    if (sampler != 0) return sampler;
-    glGenSamplers(1, &sampler);
-    const auto [enlarging, shrinking] = filtersFor(copy.mipMaps, smoothing);
-    const GLint wrap = copy.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, enlarging);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, shrinking);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
-    return sampler;
-}
-
-void GlTextures::endFrame() {
-    if (std::exchange(_boundSampler, 0) != 0) glBindSampler(0, 0);
-}
+void GlTextures::endFrame() { _samplers.release(); }
 
 void GlTextures::destroy() {
     collect();
-    endFrame();
-    for (GLuint& sampler : _samplers) {
-        if (sampler != 0) glDeleteSamplers(1, &sampler);
-        sampler = 0;
-    }
+    _samplers.destroy();
 }
 
 void GlTextures::collect() {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
-#include "host/gpu/Backend.h"
-#include "host/gpu/Mesh.h"
+#include "host/gpu/GlSamplers.h"
 
 namespace host::gpu {
 
@@ -35,15 +33,11 @@ private:
 
     std::unique_ptr<Copy> makeCopy(Page& page) const;
     unsigned format() const;
-    unsigned samplerFor(const Copy& copy, Smoothing smoothing);
 
     bool _takesBgra;
     bool _takesAnySize;
     int _longestSide = 0;
-    bool _hasSamplers;
-    /// Made when first needed, by mipmaps, repeating and smoothing.
-    std::array<unsigned, 12> _samplers{};
-    unsigned _boundSampler = 0;
+    GlSamplers _samplers;
     /// Pages may outlive the context, so they leave their textures here instead of deleting them.
     std::shared_ptr<std::vector<unsigned>> _retired = std::make_shared<std::vector<unsigned>>();
 };
