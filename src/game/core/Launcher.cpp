@@ -14,6 +14,7 @@
 #include "game/core/assets/AssetsPowerups.h"
 #include "game/core/assets/TextureLoader.h"
 #include "game/gui/main/MainScreen.h"
+#include "host/runtime/Heap.h"
 #include "host/runtime/Host.h"
 #include "lumenkit/core/lkAssetLoader.h"
 #include "lumenkit/core/lkPlatform.h"
@@ -224,6 +225,7 @@ void Launcher::loadingComplete_onStart() {
         ", MAPS VERSION:", Data::document("mapHeadersXML").child("version").text(),
         ", FASTSTART:", game.designerLevelOverride.value_or("null"), ")");
     create<Background>();
+    host::settleHeap();
     if (game.designerLevelOverride) shout(msg::fastStart);
     // A start level that was refused leaves the title screen up, and the game goes on as usual.
     if (lk::flow().isShowing<MainScreen>()) shout(msg::loadComplete);

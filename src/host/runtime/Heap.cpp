@@ -26,6 +26,12 @@ std::size_t ownBytes() {
     return (resident - fromFiles) * getpagesize();
 }
 
+/// The part of the heap that is given large pages.
+struct {
+    char* start = nullptr;
+    std::size_t length = 0;
+} largePages;
+
 } // namespace
 
 // Each picture is decoded on a worker, copied by the driver and freed. Memory that is new to the process costs more
@@ -43,7 +49,15 @@ void prepareHeap() {
     void* volatile block = std::malloc(largestPicture / 2);
     std::free(block);
     char* const firstPage = oldEnd - reinterpret_cast<std::uintptr_t>(oldEnd) % getpagesize();
-    madvise(firstPage, static_cast<char*>(sbrk(0)) - firstPage, MADV_HUGEPAGE);
+    largePages = {firstPage, static_cast<std::size_t>(static_cast<char*>(sbrk(0)) - firstPage)};
+    madvise(largePages.start, largePages.length, MADV_HUGEPAGE);
+}
+
+// The system also merges small pages into large ones later, where any of them are in use, and so takes up memory
+// that nobody touched: in the gaps that freed pictures leave, a megabyte or two at a random moment.
+void settleHeap() {
+    if (largePages.length == 0) return;
+    madvise(largePages.start, std::exchange(largePages.length, 0), MADV_NOHUGEPAGE);
 }
 
 // Depending on which worker finishes first, small blocks can split the gaps until no picture fits in them.
