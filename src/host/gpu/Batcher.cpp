@@ -26,6 +26,11 @@ Smoothing effectiveSmoothing(const Mesh& mesh) {
 
 } // namespace
 
+Batcher::Box Batcher::Box::of(const Rect& rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.right()),
+            static_cast<float>(rect.bottom())};
+}
+
 Batcher::Box Batcher::Box::around(const Patch& patch) {
     const auto [left, right] = std::minmax({patch[0].x, patch[1].x, patch[2].x, patch[3].x});
     const auto [top, bottom] = std::minmax({patch[0].y, patch[1].y, patch[2].y, patch[3].y});
@@ -44,7 +49,7 @@ bool Batcher::Box::overlaps(const Box& other) const {
 void Batcher::paint(const Mesh& mesh, const PaintState& state) {
     const auto alpha = static_cast<unsigned>(std::lround(state.alpha * 256));
     if (alpha == 0) return;
-    const Box clip = Box::around(makePatch(state.clip, {}, {}));
+    const Box clip = Box::of(state.clip);
     const Run empty{.opaque = mesh.opaquePixels};
 
     Run run = empty;
@@ -71,22 +76,22 @@ void Batcher::paint(const Mesh& mesh, const PaintState& state) {
 }
 
 void Batcher::endRun(Run run, const Mesh& mesh, const PaintState& state) {
-    Batch wanted{mesh.page, effectiveSmoothing(mesh), state.blend, state.clip};
+    Wanted wanted{mesh.page.get(), effectiveSmoothing(mesh), state.blend, state.clip};
     const float area = (run.box.right - run.box.left) * (run.box.bottom - run.box.top);
     if (run.opaque && wanted.blend == Blend::normal && area >= worthOwnBatch) wanted.blend = Blend::none;
 
     run.batch = batchToJoin(run, wanted).value_or(_batches.size());
-    if (run.batch == _batches.size()) _batches.push_back(std::move(wanted));
+    if (run.batch == _batches.size()) _batches.push_back({mesh.page, wanted.smoothing, wanted.blend, wanted.clip});
     _batches[run.batch].count += run.count;
     _batches[run.batch].tinted |= run.tinted;
     _runs.push_back(run);
 }
 
-std::optional<std::size_t> Batcher::batchToJoin(const Run& run, const Batch& wanted) const {
+std::optional<std::size_t> Batcher::batchToJoin(const Run& run, const Wanted& wanted) const {
     const auto suits = [&](const Batch& batch) {
         const bool blendsAlike =
             batch.blend == wanted.blend || (run.opaque && batch.blend == Blend::none && wanted.blend == Blend::normal);
-        return batch.page == wanted.page && batch.smoothing == wanted.smoothing && blendsAlike &&
+        return batch.page.get() == wanted.page && batch.smoothing == wanted.smoothing && blendsAlike &&
                batch.clip == wanted.clip && batch.count + run.count <= Batch::mostPatches;
     };
     const auto latest = std::find_if(_batches.rbegin(), _batches.rend(), suits);

@@ -18,6 +18,7 @@ private:
     struct Box {
         float left, top, right, bottom;
 
+        static Box of(const Rect& rect);
         static Box around(const Patch& patch);
         void include(const Box& other);
         bool overlaps(const Box& other) const;
@@ -31,8 +32,16 @@ private:
         std::size_t batch;
     };
 
+    /// What a run needs of its batch, without taking a share of the page.
+    struct Wanted {
+        const Page* page;
+        Smoothing smoothing;
+        Blend blend;
+        Rect clip;
+    };
+
     void endRun(Run run, const Mesh& mesh, const PaintState& state);
-    std::optional<std::size_t> batchToJoin(const Run& run, const Batch& wanted) const;
+    std::optional<std::size_t> batchToJoin(const Run& run, const Wanted& wanted) const;
 
     std::vector<Patch> _patches;
     std::vector<Run> _runs;
