@@ -22,7 +22,9 @@ std::string heapFlags() {
     return flags;
 }
 
-bool has(const std::string& flags, const std::string& flag) { return flags.find(' ' + flag + ' ') != std::string::npos; }
+bool has(const std::string& flags, const std::string& flag) {
+    return flags.find(' ' + flag + ' ') != std::string::npos;
+}
 
 TEST(Heap, TakesLargePagesUntilTheLaunchHasSettledIt) {
     prepareHeap();
