@@ -186,34 +186,48 @@ TEST_F(DesktopHostTest, HandsAddressesAndNotificationsToTheDesktopWithoutAShell)
     EXPECT_TRUE(selected);
 }
 
+using Setting = std::pair<const char*, std::optional<std::string>>;
+
+/// The message of a start that failed with these settings, which must print nothing of its own.
+std::string failedStart(const std::vector<Setting>& settings) {
+    std::list<Variable> environment;
+    for (const auto& [name, value] : settings) environment.emplace_back(name, value);
+    std::string message;
+    testing::internal::CaptureStderr();
+    try {
+        const DesktopHost host({});
+    } catch (const std::runtime_error& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << message;
+    EXPECT_FALSE(Host::exists());
+    return message;
+}
+
 TEST(DesktopHostStart, SaysInOneLineWhatIsMissing) {
-    using Setting = std::pair<const char*, std::optional<std::string>>;
-    const auto failure = [](const std::vector<Setting>& settings) {
-        std::list<Variable> environment;
-        for (const auto& [name, value] : settings) environment.emplace_back(name, value);
-        std::string message;
-        testing::internal::CaptureStderr();
-        try {
-            const DesktopHost host({});
-        } catch (const std::runtime_error& error) {
-            message = error.what();
-        }
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << message;
-        return message;
-    };
     const std::vector<Setting> noScreen{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", "none"}};
-    EXPECT_THAT(failure({noScreen[0], noScreen[1], {"SDL_VIDEODRIVER", "x11"}}), HasSubstr("no display"));
-    EXPECT_THAT(failure({noScreen[0], noScreen[1], {"SDL_VIDEODRIVER", "dummy"}}), HasSubstr("no usable OpenGL ES 2"));
+    EXPECT_THAT(failedStart({noScreen[0], noScreen[1], {"SDL_VIDEODRIVER", "x11"}}), HasSubstr("no display"));
+    EXPECT_THAT(failedStart({noScreen[0], noScreen[1], {"SDL_VIDEODRIVER", "dummy"}}),
+                HasSubstr("no usable OpenGL ES 2"));
+}
 
 #ifndef __SANITIZE_ADDRESS__
-    // The driver's loader leaks what it set up for a driver that failed, from a library that is unloaded by the
-    // time the leak check runs, so that no suppression can name it.
+/// True when the start failed with only our own line.
+bool failsCleanlyWithABrokenDriver() {
     VirtualScreen screen;
-    const std::vector<Setting> brokenDriver{
-        {"DISPLAY", screen.display()}, {"SDL_VIDEODRIVER", "x11"}, {"GALLIUM_DRIVER", "none"}, {"EGL_LOG_LEVEL", {}}};
-    EXPECT_THAT(failure(brokenDriver), HasSubstr("no usable OpenGL ES 2"));
-#endif
-    EXPECT_FALSE(Host::exists());
+    const std::string message = failedStart(
+        {{"DISPLAY", screen.display()}, {"SDL_VIDEODRIVER", "x11"}, {"GALLIUM_DRIVER", "none"}, {"EGL_LOG_LEVEL", {}}});
+    return !testing::Test::HasFailure() && message.find("no usable OpenGL ES 2") != std::string::npos;
 }
+
+// The driver's loader leaks what it set up for a driver that failed, from a library that is unloaded by the time the
+// leak check runs, so that no suppression can name it.
+TEST(DesktopHostStart, SaysInOneLineThatTheDriverIsBroken) {
+    // The driver reads how much to log once in a process, so this runs in one where no other test has loaded it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The screen is gone before the exit, or its server would hold the pipe that the test waits on.
+    EXPECT_EXIT(std::exit(failsCleanlyWithABrokenDriver() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+#endif
 
 } // namespace
