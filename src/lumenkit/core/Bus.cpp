@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "host/runtime/Diagnostics.h"
 #include "lumenkit/core/PerApp.h"
 #include "lumenkit/lkObject.h"
 
@@ -89,8 +90,13 @@ Value Bus::call(const Listeners& listeners, Arguments args) {
     Replies replies;
     // By index: a nested shout may move the storage.
     for (std::size_t i = unwind.begin, end = _receivers.size(); i < end; ++i) {
-        const auto [object, info] = _receivers[i];
-        replies.add(object->released() ? deliverToReleased(*object, *info, args) : deliver(*object, *info, args));
+        const Listener receiver = _receivers[i];
+        lkObject& object = *receiver.object;
+        // One listener that fails must not keep the message from those after it.
+        host::guarded([&] {
+            replies.add(object.released() ? deliverToReleased(object, *receiver.info, args)
+                                          : deliver(object, *receiver.info, args));
+        });
     }
     return std::move(replies).answer();
 }

@@ -81,8 +81,8 @@ TEST_F(AssetLoaderTest, NoFailureHoldsUpTheReport) {
                                           testing::AllOf(HasSubstr("Error! loader_id: \"cut\", error: \""),
                                                          testing::EndsWith("loader_data:\n<a>" + std::string(7, '\n') +
                                                                            "\n\n\t\t\t...\n\t12 more lines hidden")),
-                                          HasSubstr("thrown"), HasSubstr("Uncaught Error: report failed"),
-                                          testing::AllOf(HasSubstr("sprung"), HasSubstr("\t0 more lines"))));
+                                          HasSubstr("thrown"), HasSubstr("Uncaught Error: sprung"),
+                                          HasSubstr("Uncaught Error: report failed")));
     EXPECT_THAT(lines, testing::IsSupersetOf({HasSubstr("io error"), HasSubstr("security error")}));
     EXPECT_TRUE(load.createdObjects().empty());
 }

@@ -95,6 +95,25 @@ TEST_F(Messages, AnEmptyLinkEndsOneCallbackWithAnErrorAndTheNextFrameRuns) {
     EXPECT_EQ(Trace::take(), "next");
 }
 
+TEST_F(Messages, AFailingListenerEndsAloneAndTheShoutGoesOn) {
+    Poked& broken = lk::create<Poked>();
+    broken.setName("broken");
+    broken.child.release();
+    lk::create<Poked>().setName("next");
+    shout(poke);
+    EXPECT_EQ(Trace::take(), "broken next");
+    EXPECT_THAT(takeErrors(),
+                ElementsAre(HasSubstr("Uncaught Error: use of an empty lumenkit::Link<lumenkit::lkObject>")));
+
+    broken.factor = 3;
+    broken.then = [] { throw std::runtime_error("no answer"); };
+    lk::create<Base>().factor = 1;
+    EXPECT_EQ(shout(ask, 5), Value(List{15, 5})) << "the replies before and after are kept";
+    shout(poke);
+    EXPECT_EQ(Trace::take(), "broken next");
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Uncaught Error: no answer")));
+}
+
 TEST_F(Messages, NumberedListenersGoFirst) {
     lk::create<Stepper>();
     EXPECT_EQ(Bus::that().listenerCount("step"), 1);
