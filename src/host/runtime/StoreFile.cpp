@@ -71,8 +71,9 @@ void StoreFile::write(std::string_view name, std::string_view text) {
     query("INSERT OR REPLACE INTO stores (name, data) VALUES (?, ?)", {name, text});
 }
 
-void StoreFile::setAside(std::string_view name) {
-    query("UPDATE stores SET name = name || '.damaged-' || hex(randomblob(4)) WHERE name = ?", {name});
+std::optional<std::string> StoreFile::setAside(std::string_view name) {
+    return query("UPDATE stores SET name = name || '.damaged-' || hex(randomblob(4)) WHERE name = ? RETURNING name",
+                 {name});
 }
 
 std::optional<std::string> StoreFile::query(const char* sql, std::initializer_list<std::string_view> parameters) {

@@ -19,8 +19,8 @@ public:
 
     std::optional<std::string> read(std::string_view name);
     void write(std::string_view name, std::string_view text);
-    /// Keeps a store that cannot be understood under another name, out of the way.
-    void setAside(std::string_view name);
+    /// Keeps a store that cannot be understood under another name, out of the way, and answers that name.
+    std::optional<std::string> setAside(std::string_view name);
 
 private:
     struct Close {

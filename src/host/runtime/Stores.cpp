@@ -60,8 +60,19 @@ void Stores::revert(const std::string& name) {
     store.data = store.flushed;
 }
 
+void Stores::setAside(const std::string& name, std::string reason) {
+    Store& store = open(name);
+    store.damage = std::move(reason);
+    store.flushed = {};
+}
+
 bool Stores::write(const std::string& name, Store& store) {
     try {
+        if (!store.damage.empty()) {
+            const auto kept = _file->setAside(name);
+            printError("Stores", fmt::format("the store \"{}\" is damaged ({}); it is kept as \"{}\"", name,
+                                             std::exchange(store.damage, {}), kept.value_or("")));
+        }
         // A run that began blind holds mere defaults, which must not replace what the player had saved.
         if (store.unread) {
             for (const auto& [key, value] : readStore(*_file, name)) store.data[key] = store.flushed[key] = value;

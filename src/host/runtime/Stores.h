@@ -28,6 +28,9 @@ public:
     bool clear(const std::string& name);
     /// Forgets the changes made since the last flush.
     void revert(const std::string& name);
+    /// For a store that reads well but makes no sense: the next write first keeps the file's copy under another
+    /// name, and logs why. The values in use stay, so that the caller can keep what it understood.
+    void setAside(const std::string& name, std::string reason);
 
     /// Call once a frame: now and then it tries failed writes again.
     void update();
@@ -41,6 +44,7 @@ private:
         Record flushed;
         bool unwritten = false; ///< `flushed` is ahead of the file
         bool unread = false;    ///< the file may hold values that we have not seen
+        std::string damage;     ///< why the file's copy is to be set aside before the next write
     };
 
     Store& open(const std::string& name);

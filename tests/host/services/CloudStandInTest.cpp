@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "host/runtime/Stores.h"
 #include "host/services/CloudClient.h"
 #include "host/services/Phone.h"
+#include "support/CapturedLog.h"
 #include "support/Waiting.h"
 
 namespace {
 
 using namespace host;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 CloudClient& cloud() { return Host::current().services().cloud(); }
 
@@ -160,6 +164,36 @@ TEST_F(CloudStandInTest, ARecordThatTheServerDisownsComesBackAtTheNextLogin) {
     server.recover();
     logIn();
     expectEverywhere({{"a", 6}});
+}
+
+TEST_F(CloudStandInTest, AStoredPlayerOfTheWrongShapeIsSetAsideAndItsProgressKept) {
+    const std::pair<const char*, Value> damage[] = {{"id", ""}, {"version", "3"}};
+    int score = 0;
+    for (const auto& [field, value] : damage) {
+        SCOPED_TRACE(field);
+        bootAndLogIn();
+        cloud().player().set("a", ++score);
+        Record& stored = phone.host().stores().data("host.cloud.game");
+        stored["player"].editRecord()[field] = value;
+        const Record damaged = stored;
+        phone.host().stores().flush("host.cloud.game");
+
+        const support::CapturedLog log;
+        boot(server.settings());
+        EXPECT_EQ(cloud().player().authType(), CloudPlayer::AuthType::guest);
+        EXPECT_EQ(cloud().player().fields(), (Record{{"a", score}}));
+        ASSERT_THAT(log.errors, ElementsAre(HasSubstr("is damaged (its player has the wrong shape); it is kept as")));
+        const std::string kept = log.errors[0].substr(log.errors[0].rfind(" \"") + 2);
+        EXPECT_EQ(phone.host().stores().data(kept.substr(0, kept.size() - 1)), damaged);
+
+        phone.signIn("Ann");
+        logIn();
+        run();
+        boot(server.settings());
+        run();
+        expectEverywhere({{"a", score}});
+        EXPECT_EQ(log.errors.size(), 1U);
+    }
 }
 
 TEST_F(CloudStandInTest, FramesGoOnAndGainsAreKeptWhileTheServerStalls) {

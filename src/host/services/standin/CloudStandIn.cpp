@@ -41,9 +41,19 @@ void CloudStandIn::init(const std::string& gameId, const std::string& /*gameKey*
     const Record& stored = _host.stores().data(_storeName);
     _tokens = stored.get("tokens").record();
     _queue = stored.get("queue").record();
-    _player = makePlayer(isPlayer(stored.get("player")) ? stored.get("player").record() : newGuest());
+    _player = makePlayer(storedPlayer(stored.get("player")));
     watch(*_player, [this] { write(); });
     write();
+}
+
+Record CloudStandIn::storedPlayer(const Value& stored) {
+    if (isPlayer(stored)) return stored.record();
+    Record guest = newGuest();
+    if (stored.isNone()) return guest;
+    _host.stores().setAside(_storeName, "its player has the wrong shape");
+    // Its progress stays on the device as a guest's, until a login carries it over.
+    if (stored.get("fields").isRecord()) guest["fields"] = stored.get("fields");
+    return guest;
 }
 
 CloudPlayer& CloudStandIn::player() {

@@ -36,6 +36,8 @@ private:
     using Reply = ServiceLink::Reply;
 
     Record newGuest();
+    /// A player of the wrong shape sets the store aside, and leaves a guest with what could be read of it.
+    Record storedPlayer(const Value& stored);
     bool isCurrent(const std::string& id) const;
     ServiceLink::Call playerCall(const std::string& method, const std::string& id) const;
     Record reconcile(const Record& answer);
