@@ -6,6 +6,7 @@
 #include "host/runtime/BuildSettings.h"
 #include "host/runtime/Http.h"
 #include "host/runtime/Json.h"
+#include "services/server/Database.h"
 #include "services/server/Server.h"
 #include "support/TempDir.h"
 
@@ -39,6 +40,12 @@ public:
     }
     /// On the same port and data.
     void start() { _server.emplace(_options); }
+    /// Restarts as a server that lost the sessions of one scope, such as "player of GAME", or of all.
+    void forgetSessions(const std::string& scope = {}) {
+        stop();
+        services::Database(_folder.path() / "services.db").run("DELETE FROM sessions WHERE ? IN ('', scope)", {scope});
+        start();
+    }
 
     /// From now on, calls whose "METHOD /path" contains `part` get this answer.
     void answer(std::string part, services::Answer answer) { misbehave(std::move(part), std::move(answer)); }

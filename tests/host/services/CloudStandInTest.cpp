@@ -166,6 +166,31 @@ TEST_F(CloudStandInTest, ARecordThatTheServerDisownsComesBackAtTheNextLogin) {
     expectEverywhere({{"a", 6}});
 }
 
+TEST_F(CloudStandInTest, ARefusedUploadGetsOneNewSessionAndThenWaitsForTheNextLogin) {
+    bootAndLogIn();
+    server.forgetSessions("player of game");
+    gain("a", 4);
+    run(pastTheRetry);
+    EXPECT_EQ(server.calls("PUT"), 2) << "refused, then sent again with a new session";
+    expectEverywhere({{"a", 4}});
+
+    const support::CapturedLog log;
+    server.answer("PUT", {403, "{}"});
+    gain("b", 2);
+    run(pastTheRetry * 4);
+    boot(server.settings());
+    run(pastTheRetry * 4);
+    EXPECT_EQ(server.calls("PUT"), 4) << "one more refusal, one try with a new session, and then none";
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("refuses to save the player")));
+    EXPECT_EQ(cloud().player().get("b"), 2);
+
+    server.recover();
+    phone.signIn("Ann");
+    logIn();
+    run();
+    expectEverywhere({{"a", 4}, {"b", 2}});
+}
+
 TEST_F(CloudStandInTest, AStoredPlayerOfTheWrongShapeIsSetAsideAndItsProgressKept) {
     const std::pair<const char*, Value> damage[] = {{"id", ""}, {"version", "3"}};
     int score = 0;

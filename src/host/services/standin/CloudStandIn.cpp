@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "host/runtime/Clock.h"
+#include "host/runtime/Diagnostics.h"
 #include "host/runtime/Host.h"
 #include "host/runtime/Loader.h"
 #include "host/runtime/Random.h"
@@ -41,6 +42,7 @@ void CloudStandIn::init(const std::string& gameId, const std::string& /*gameKey*
     const Record& stored = _host.stores().data(_storeName);
     _tokens = stored.get("tokens").record();
     _queue = stored.get("queue").record();
+    _refused = stored.get("refused").record();
     _player = makePlayer(storedPlayer(stored.get("player")));
     watch(*_player, [this] { write(); });
     write();
@@ -65,7 +67,10 @@ Connection CloudStandIn::loginWithKey(const std::string& key, Replaced done, Fai
     const ServiceLink::Call call{"POST", _root + "/login", Record{{"key", key}}, _social.token()};
     return _link.call(call, [this, done = std::move(done), failed = std::move(failed)](const Reply& reply) {
         if (!reply.ok || !isPlayer(reply.json) || reply.json.get("token").text().empty()) return fail(failed, reply);
-        _tokens[reply.json.get("id").text()] = reply.json.get("token");
+        const std::string& id = reply.json.get("id").text();
+        _tokens[id] = reply.json.get("token");
+        _refused.erase(id);
+        _renewals.erase(id);
         _retryAtMs = 0;
         replacePlayer(reply.json.record(), done);
     });
@@ -122,7 +127,7 @@ void CloudStandIn::logWarning(const std::string& text) { log("warning", text, {}
 void CloudStandIn::update() {
     if (!_link.online() || _host.clock().elapsedMs() < _retryAtMs) return;
     for (const auto& [id, queued] : _queue) {
-        if (!_tokens.contains(id) || _uploads[id].connected()) continue;
+        if (!_tokens.contains(id) || _refused.contains(id) || _uploads[id].connected() || renewing(id)) continue;
         ServiceLink::Call call = playerCall("PUT", id);
         call.body = queued;
         _uploads[id] = _link.call(call, [this, sent = queued.record()](const Reply& reply) { uploaded(sent, reply); });
@@ -134,6 +139,11 @@ Record CloudStandIn::newGuest() {
 }
 
 bool CloudStandIn::isCurrent(const std::string& id) const { return _player->id() == id; }
+
+bool CloudStandIn::renewing(const std::string& id) const {
+    const auto renewal = _renewals.find(id);
+    return renewal != _renewals.end() && renewal->second.connected();
+}
 
 ServiceLink::Call CloudStandIn::playerCall(const std::string& method, const std::string& id) const {
     return {.method = method, .path = _root + "/players/" + escapeUrl(id), .token = _tokens.get(id).text()};
@@ -171,7 +181,35 @@ void CloudStandIn::uploaded(const Record& sent, const Reply& reply) {
             reply.json.get("version") != sent.get("version")) {
             return resolveConflict(reply.json.record());
         }
+        if (!isTransient(reply.status)) return refused(id);
         _retryAtMs = _host.clock().elapsedMs() + retryDelayMs;
+    });
+}
+
+// The server forgets sessions; one that is refused gets a single new one, or the uploads stop until a login.
+void CloudStandIn::refused(const std::string& id) {
+    if (_renewals.contains(id)) {
+        _refused[id] = true;
+        _renewals.erase(id);
+        printError("Cloud",
+                   fmt::format("the cloud refuses to save the player \"{}\"; the record is kept on this device "
+                               "and sent after the next sign-in",
+                               id));
+        return;
+    }
+    const ServiceLink::Call call{"POST", _root + "/login", Record{{"key", id}}, _social.token()};
+    _renewals[id] = _link.call(call, [this, id](const Reply& reply) {
+        inOneWrite([&] {
+            if (reply.ok && isPlayer(reply.json, id) && !reply.json.get("token").text().empty()) {
+                _tokens[id] = reply.json.get("token");
+                _retryAtMs = 0;
+            } else if (isTransient(reply.status)) {
+                _renewals.erase(id);
+                _retryAtMs = _host.clock().elapsedMs() + retryDelayMs;
+            } else {
+                refused(id);
+            }
+        });
     });
 }
 
@@ -181,6 +219,7 @@ void CloudStandIn::acknowledge(const Record& sent, const Value& version) {
     Record landed = sent;
     landed["version"] = version;
     _acknowledged[id] = std::move(landed);
+    _renewals.erase(id);
     if (_queue.get(id) == sent) {
         _queue.erase(id);
     } else if (_queue.get(id).get("version") == sent.get("version")) {
@@ -216,7 +255,8 @@ void CloudStandIn::write() {
         if (isCurrent(id) || _queue.contains(id)) needed[id] = token;
     }
     _tokens = std::move(needed);
-    _host.stores().data(_storeName) = {{"player", describe(player())}, {"tokens", _tokens}, {"queue", _queue}};
+    _host.stores().data(_storeName) = {
+        {"player", describe(player())}, {"tokens", _tokens}, {"queue", _queue}, {"refused", _refused}};
     _host.stores().flush(_storeName);
 }
 

@@ -39,10 +39,12 @@ private:
     /// A player of the wrong shape sets the store aside, and leaves a guest with what could be read of it.
     Record storedPlayer(const Value& stored);
     bool isCurrent(const std::string& id) const;
+    bool renewing(const std::string& id) const;
     ServiceLink::Call playerCall(const std::string& method, const std::string& id) const;
     Record reconcile(const Record& answer);
     void replacePlayer(const Record& cloud, const Replaced& done);
     void uploaded(const Record& sent, const Reply& reply);
+    void refused(const std::string& id);
     void acknowledge(const Record& sent, const Value& version);
     void resolveConflict(const Record& cloud);
     void inOneWrite(const std::function<void()>& changes);
@@ -61,7 +63,11 @@ private:
     Record _queue;
     /// The last upload that the cloud took, by player id: an answer read before it landed is older.
     Record _acknowledged;
+    /// Players whose uploads the cloud refused even with a new session: they wait for a login.
+    Record _refused;
     std::map<std::string, Connection> _uploads;
+    /// A new session after a refusal, by player id; the entry stays until an upload lands or a login.
+    std::map<std::string, Connection> _renewals;
     double _retryAtMs = 0;
     bool _writesHeld = false;
 };
