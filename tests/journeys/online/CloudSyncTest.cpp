@@ -1,11 +1,13 @@
 #include "game/core/Data.h"
 #include "game/core/FacebookFriendsScore.h"
+#include "host/runtime/Stores.h"
 #include "support/OnlineFixture.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class CloudSync : public support::OnlineFixture {
 protected:
@@ -130,6 +132,44 @@ TEST_F(CloudSync, ARefusedRefreshClearsTheLocalSaveAndLogsInAgainButAFailedOneDo
         EXPECT_FALSE(session().player().isGuest());
         EXPECT_EQ(localScores(), "[null, 100]");
     }
+}
+
+TEST_F(CloudSync, AGuestWhoseStoredRecordIsDamagedKeepsTheirProgress) {
+    for (const auto& [field, damage] : {std::pair<const char*, Value>{"id", ""}, {"version", "3"}}) {
+        SCOPED_TRACE(field);
+        launchOn(field);
+        blob().setLevelHighScore("1", 100);
+        quit();
+        {
+            host::Stores stores(options.launch.dataDir / "stores.db");
+            stores.data("host.cloud.journey")["player"].editRecord()[field] = damage;
+            stores.flush("host.cloud.journey");
+        }
+        launchOn(field);
+        EXPECT_THAT(game().takeErrors(), ElementsAre(HasSubstr("its player has the wrong shape")));
+        EXPECT_EQ(drive::nextLevel(), 2);
+    }
+    signIn("Ann");
+    EXPECT_EQ(cloudScores(), "[null, 100]");
+}
+
+TEST_F(CloudSync, AForgottenSessionIsRenewedOnceAndARefusedUploadWaitsOnTheDevice) {
+    launchOn("phone");
+    signIn("Ann");
+    server.forgetSessions(std::string("player of ") + gameID);
+    blob().setLevelHighScore("1", 100);
+    game().seconds(1);
+    EXPECT_EQ(cloudScores(), "[null, 100]");
+
+    server.answer("PUT", {.status = 403});
+    const int before = server.calls("PUT");
+    blob().setLevelHighScore("2", 200);
+    game().seconds(120);
+    EXPECT_THAT(game().takeErrors(), ElementsAre(HasSubstr("refuses to save the player")));
+    launchOn("phone");
+    game().seconds(120);
+    EXPECT_EQ(server.calls("PUT"), before + 2);
+    EXPECT_EQ(localScores(), "[null, 100, 200]");
 }
 
 TEST_F(CloudSync, SomebodyElseSigningInGetsTheirOwnRecord) {
