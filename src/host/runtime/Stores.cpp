@@ -69,9 +69,11 @@ void Stores::setAside(const std::string& name, std::string reason) {
 bool Stores::write(const std::string& name, Store& store) {
     try {
         if (!store.damage.empty()) {
-            const auto kept = _file->setAside(name);
-            printError("Stores", fmt::format("the store \"{}\" is damaged ({}); it is kept as \"{}\"", name,
-                                             std::exchange(store.damage, {}), kept.value_or("")));
+            if (const auto kept = _file->setAside(name)) {
+                printError("Stores", fmt::format("the store \"{}\" is damaged ({}); it is kept as \"{}\"", name,
+                                                 store.damage, *kept));
+            }
+            store.damage.clear();
         }
         // A run that began blind holds mere defaults, which must not replace what the player had saved.
         if (store.unread) {
