@@ -170,16 +170,25 @@ TEST_F(StartUp, TheCakeShopHasWallpaperBehindItsScreensAndBeigeBehindTheBoard) {
 
 struct BadFile {
     const char* path;
-    /// Null for a missing file.
-    const char* content;
+    /// Nothing for a missing file.
+    std::optional<std::string> content;
     const char* notice;
 };
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.path << ": " << file.notice; }
+
+/// The shipped tiles, with one change.
+std::string tilesWith(std::string_view from, std::string_view to) {
+    std::string tiles;
+    std::getline(std::ifstream(HOARD_APP_DIR / std::filesystem::path("gamedata/tiles.xml")), tiles, '\0');
+    return tiles.replace(tiles.find(from), from.size(), to);
+}
 
 class BadStartUpFile : public StartUp, public testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadStartUpFile, IsNamedInANoticeThatStays) {
     const auto [path, content, notice] = GetParam();
-    content ? replaceAppFile(path, content) : removeAppFile(path);
+    content ? replaceAppFile(path, *content) : removeAppFile(path);
     launch();
     awaitText(notice);
     tapNotice();
@@ -191,12 +200,19 @@ TEST_P(BadStartUpFile, IsNamedInANoticeThatStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadStartUpFile,
-    testing::Values(BadFile{"gamedata/maps.xml", nullptr, "maps.xml cannot be used: No such file"},
+    testing::Values(BadFile{"gamedata/maps.xml", std::nullopt, "maps.xml cannot be used: No such file"},
                     BadFile{"gamedata/maps.xml", "<maps/>", "maps.xml cannot be used: none of its maps has a level"},
                     BadFile{"gamedata/tiles.xml", "<tiles>\n<tile", "tiles.xml cannot be used: "},
+                    BadFile{"gamedata/tiles.xml", "<tiles/>", "tiles.xml cannot be used: the tile 0 has no atlas"},
+                    BadFile{"gamedata/tiles.xml", tilesWith("<tile id=\"3\">", "<tile id=\"x3\">"),
+                            "tiles.xml cannot be used: the tile 3 has no atlas for the skin \"dragon\""},
+                    BadFile{"gamedata/tiles.xml", tilesWith("<foreground>tileIcon_red<", "<foreground><"),
+                            "tiles.xml cannot be used: the tile 0 has no foreground"},
+                    BadFile{"gamedata/tiles.xml", tilesWith("tileBack_blank", "tileBack_blnk"),
+                            "tiles.xml cannot be used: the tile 99 shows \"tileBack_blnk\", which the atlas \"game\""},
                     BadFile{"en/vocab_dragon.xml", "<html/>", "vocab_dragon.xml cannot be used: its root element"},
                     BadFile{"textures/pipeline.xml", "", "pipeline.xml cannot be used: "},
-                    BadFile{"textures/library-dragon.xml", nullptr, "library-dragon.xml cannot be used: "}));
+                    BadFile{"textures/library-dragon.xml", std::nullopt, "library-dragon.xml cannot be used: "}));
 
 TEST_F(StartUp, BadMapsAreNamedAndDoNotStopTheOthers) {
     replaceAppFile("gamedata/maps.xml", R"(<maps><map id="1"/><map id="2"/><map id="s/../../tiles"/></maps>)");
@@ -258,11 +274,26 @@ TEST_F(Designer, GetsTheLevelsOfTheirOwnFolder) {
     EXPECT_THAT(game::data().levelIDs(), ElementsAre("1"));
 }
 
-TEST_F(Designer, WhoCannotBeLookedUpGetsTheShippedLevels) {
-    for (const auto& [designer, list] : {std::pair{"bob", "list"}, {"ann", "gone"}, {"ann", ""}}) {
+TEST_F(Designer, WhoCannotBeLookedUpGetsTheShippedLevelsAndIsToldSo) {
+    const struct {
+        const char* designer;
+        const char* list;
+        const char* notice;
+    } cases[] = {
+        {"bob", "list", "The level designer \"bob\" is not in level_designers.xml"},
+        {"ann", "gone", "level_designers.xml cannot be used: "},
+        {"ann", "", "level_designers.xml cannot be used: the setting \"designerListUrl\" is empty"},
+    };
+    for (const auto& [designer, list, notice] : cases) {
         launchAs(designer, list);
         EXPECT_EQ(game::data().levelIDs().size(), 96U) << designer << " in " << list;
-        EXPECT_THAT(game().takeErrors(), ElementsAre(testing::_, HasSubstr("Using default.")));
+        EXPECT_TRUE(showsText(notice)) << notice;
+        EXPECT_TRUE(showsText("The shipped levels are played instead.")) << notice;
+        EXPECT_THAT(game().takeErrors(), Contains(HasSubstr("Using default.")));
+
+        tapNotice();
+        tap("mainPlayClicked");
+        awaitScreen("MapScreen");
     }
 }
 
