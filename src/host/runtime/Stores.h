@@ -39,8 +39,9 @@ private:
     struct Store {
         Record data;
         Record flushed;
-        bool unwritten = false; ///< `flushed` is ahead of the file
-        bool unread = false;    ///< the file may hold values that we have not seen
+        bool unwritten = false;  ///< `flushed` is ahead of the file
+        bool unread = false;     ///< the file may hold values that we have not seen
+        bool superseded = false; ///< another copy of the app has saved it since; it is left alone
     };
 
     Store& open(const std::string& name);
