@@ -170,25 +170,28 @@ TEST_F(StartUp, TheCakeShopHasWallpaperBehindItsScreensAndBeigeBehindTheBoard) {
 
 struct BadFile {
     const char* path;
-    /// Nothing for a missing file.
-    std::optional<std::string> content;
+    /// Null for a missing file.
+    const char* content;
     const char* notice;
+    /// Or else the shipped file, with this text put in the place of `content`.
+    const char* replacement = nullptr;
 };
 
 void PrintTo(const BadFile& file, std::ostream* out) { *out << file.path << ": " << file.notice; }
 
-/// The shipped tiles, with one change.
-std::string tilesWith(std::string_view from, std::string_view to) {
-    std::string tiles;
-    std::getline(std::ifstream(HOARD_APP_DIR / std::filesystem::path("gamedata/tiles.xml")), tiles, '\0');
-    return tiles.replace(tiles.find(from), from.size(), to);
-}
-
 class BadStartUpFile : public StartUp, public testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadStartUpFile, IsNamedInANoticeThatStays) {
-    const auto [path, content, notice] = GetParam();
-    content ? replaceAppFile(path, *content) : removeAppFile(path);
+    const auto [path, content, notice, replacement] = GetParam();
+    if (replacement) {
+        std::string shipped;
+        std::getline(std::ifstream(HOARD_APP_DIR / std::filesystem::path(path)), shipped, '\0');
+        const std::size_t at = shipped.find(content);
+        ASSERT_NE(at, std::string::npos) << content;
+        replaceAppFile(path, shipped.replace(at, std::strlen(content), replacement));
+    } else {
+        content ? replaceAppFile(path, content) : removeAppFile(path);
+    }
     launch();
     awaitText(notice);
     tapNotice();
@@ -200,19 +203,21 @@ TEST_P(BadStartUpFile, IsNamedInANoticeThatStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadStartUpFile,
-    testing::Values(BadFile{"gamedata/maps.xml", std::nullopt, "maps.xml cannot be used: No such file"},
+    testing::Values(BadFile{"gamedata/maps.xml", nullptr, "maps.xml cannot be used: No such file"},
                     BadFile{"gamedata/maps.xml", "<maps/>", "maps.xml cannot be used: none of its maps has a level"},
                     BadFile{"gamedata/tiles.xml", "<tiles>\n<tile", "tiles.xml cannot be used: "},
                     BadFile{"gamedata/tiles.xml", "<tiles/>", "tiles.xml cannot be used: the tile 0 has no atlas"},
-                    BadFile{"gamedata/tiles.xml", tilesWith("<tile id=\"3\">", "<tile id=\"x3\">"),
-                            "tiles.xml cannot be used: the tile 3 has no atlas for the skin \"dragon\""},
-                    BadFile{"gamedata/tiles.xml", tilesWith("<foreground>tileIcon_red<", "<foreground><"),
-                            "tiles.xml cannot be used: the tile 0 has no foreground"},
-                    BadFile{"gamedata/tiles.xml", tilesWith("tileBack_blank", "tileBack_blnk"),
-                            "tiles.xml cannot be used: the tile 99 shows \"tileBack_blnk\", which the atlas \"game\""},
+                    BadFile{"gamedata/tiles.xml", "<tile id=\"3\">",
+                            "tiles.xml cannot be used: the tile 3 has no atlas for the skin \"dragon\"",
+                            "<tile id=\"x3\">"},
+                    BadFile{"gamedata/tiles.xml", "<foreground>tileIcon_red<",
+                            "tiles.xml cannot be used: the tile 0 has no foreground", "<foreground><"},
+                    BadFile{"gamedata/tiles.xml", "tileBack_blank",
+                            "tiles.xml cannot be used: the tile 99 shows \"tileBack_blnk\", which the atlas \"game\"",
+                            "tileBack_blnk"},
                     BadFile{"en/vocab_dragon.xml", "<html/>", "vocab_dragon.xml cannot be used: its root element"},
                     BadFile{"textures/pipeline.xml", "", "pipeline.xml cannot be used: "},
-                    BadFile{"textures/library-dragon.xml", std::nullopt, "library-dragon.xml cannot be used: "}));
+                    BadFile{"textures/library-dragon.xml", nullptr, "library-dragon.xml cannot be used: "}));
 
 TEST_F(StartUp, BadMapsAreNamedAndDoNotStopTheOthers) {
     replaceAppFile("gamedata/maps.xml", R"(<maps><map id="1"/><map id="2"/><map id="s/../../tiles"/></maps>)");
