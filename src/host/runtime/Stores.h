@@ -22,7 +22,8 @@ public:
 
     /// The store's values, read on first use. The reference is good for as long as the stores are.
     Record& data(const std::string& name);
-    /// Writes the store, atomically and durably, unless nothing changed. A failed write is logged and tried again.
+    /// Writes the store, atomically and durably, unless nothing changed. A failed write is logged and tried again;
+    /// a store that another process has saved since it was read is logged once and never written over.
     bool flush(const std::string& name);
     /// Empties the store and writes it.
     bool clear(const std::string& name);
