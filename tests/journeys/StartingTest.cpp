@@ -52,6 +52,7 @@ public:
         return arguments.substr(title, arguments.find("\n--extra-button", title) - title);
     }
     void closeBox() const { std::ofstream(_helper.string() + ".closed"); }
+    bool showedABox() const { return std::filesystem::exists(_helper.string() + ".shown"); }
 
 private:
     std::filesystem::path _helper;
@@ -110,8 +111,22 @@ TEST_F(Starting, ABrokenSettingsFileIsShownBeforeTheGameEnds) {
     const std::vector<std::string> program{HOARD_GAME_PROGRAM, "--app-dir", options.launch.appDir.string(),
                                            "--data-dir", dataDir()};
     const std::string reason = "settings.json: [json.exception.parse_error.101] parse error at line 1, column 10";
+    // Without a display nothing waits for a player, and the reason is one line on standard error.
+    const auto endsWithOneLine = [&](std::string_view what) {
+        int exitCode = 0;
+        const std::string line = runToEnd(program, exitCode);
+        EXPECT_EQ(exitCode, 2) << what;
+        EXPECT_THAT(line, HasSubstr(reason)) << what;
+        EXPECT_EQ(std::ranges::count(line, '\n'), 1) << what << ": " << line;
+        EXPECT_TRUE(line.ends_with('\n')) << what;
+    };
     {
         const Desktop desktop(scratch);
+        {
+            const Variable noScreen("SDL_VIDEODRIVER", "dummy");
+            endsWithOneLine("a display that SDL is told not to use");
+            EXPECT_FALSE(desktop.showedABox());
+        }
         ChildProcess game(program, withErrors);
         const std::string box = desktop.awaitBox();
         EXPECT_TRUE(box.starts_with(boxTitle)) << box;
@@ -122,14 +137,8 @@ TEST_F(Starting, ABrokenSettingsFileIsShownBeforeTheGameEnds) {
         EXPECT_EQ(game.exitCode(), 2);
     }
 
-    // Without a display nothing waits for a player, and the reason is one line on standard error.
     const Variable noDisplay[]{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
-    int exitCode = 0;
-    const std::string line = runToEnd(program, exitCode);
-    EXPECT_EQ(exitCode, 2);
-    EXPECT_THAT(line, HasSubstr(reason));
-    EXPECT_EQ(std::ranges::count(line, '\n'), 1) << line;
-    EXPECT_TRUE(line.ends_with('\n'));
+    endsWithOneLine("no display");
 }
 
 } // namespace
