@@ -1,5 +1,7 @@
 #include "game/core/Launcher.h"
 
+#include <numeric>
+
 #include "game/User.h"
 #include "game/core/AmbientSound.h"
 #include "game/core/Background.h"
@@ -13,12 +15,14 @@
 #include "game/core/Vocab.h"
 #include "game/core/assets/AssetsPowerups.h"
 #include "game/core/assets/TextureLoader.h"
+#include "game/gui/game/TileColors.h"
 #include "game/gui/main/MainScreen.h"
 #include "host/runtime/Heap.h"
 #include "host/runtime/Host.h"
 #include "lumenkit/core/lkAssetLoader.h"
 #include "lumenkit/core/lkPlatform.h"
 #include "lumenkit/plugins/chartboost/lkChartBoostPlugin.h"
+#include "lumenkit/plugins/gpu/textures/lkGpuAnimationLibrary.h"
 
 namespace game {
 
@@ -59,6 +63,8 @@ std::optional<DataFile> dataFile(std::string_view loadID) {
 }
 
 constexpr std::string_view designerListID = "test";
+// A designer who asked for their own levels must not take the shipped ones for theirs.
+constexpr std::string_view playingShippedLevels = ". The shipped levels are played instead.";
 
 std::string designerFolder(const Xml& designer) {
     std::string folder = setting("designerFolderTemplate");
@@ -68,6 +74,31 @@ std::string designerFolder(const Xml& designer) {
     fill("{1}", designer.find("path", "tag", globals().designerTagOverride).text());
     fill("{0}", designer.child("uid").text());
     return setting("redirectPrefix") + folder;
+}
+
+/// Why the board could not draw some tile code in this skin, if it could not. The pictures themselves can only be
+/// looked for once the textures are in.
+std::optional<std::string> tileFault(bool lookForPictures) {
+    std::vector<int> codes(tileColorCount);
+    std::iota(codes.begin(), codes.end(), 0);
+    codes.push_back(Globals::TILE_EMPTY);
+    for (const int code : codes) {
+        const Xml textures = data().tileTextures(code);
+        const std::string atlas = textures.child("atlas").text();
+        if (atlas.empty()) {
+            return fmt::format("the tile {} has no atlas for the skin \"{}\"", code, globals().gameSkin());
+        }
+        std::vector<std::string_view> parts{"background"};
+        if (code != Globals::TILE_EMPTY) parts.emplace_back("foreground");
+        for (const std::string_view part : parts) {
+            const std::string prefix = textures.child(part).text();
+            if (prefix.empty()) return fmt::format("the tile {} has no {}", code, part);
+            if (lookForPictures && !lkGpuAnimationLibrary::getAnimationSequenceFromAtlas(atlas, prefix)) {
+                return fmt::format("the tile {} shows \"{}\", which the atlas \"{}\" lacks", code, prefix, atlas);
+            }
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -153,6 +184,8 @@ void Launcher::override_xmlLoaded(std::string_view id, const Xml& designers) {
     } else {
         logError("Error with designer xml\n" + designers.toString());
         logError("Using default.");
+        showProblem(fmt::format("The level designer \"{}\" is not in level_designers.xml{}",
+                                globals().designerUserOverride, playingShippedLevels));
     }
     next();
 }
@@ -161,6 +194,7 @@ void Launcher::override_xmlLoadFailed(std::string_view id, std::string_view reas
     if (id != designerListID) return;
     logError(unusable("level_designers.xml", reason));
     logError("Using default.");
+    showProblem(fmt::format("{}{}", unusable("level_designers.xml", reason), playingShippedLevels));
     next();
 }
 
@@ -186,8 +220,12 @@ void Launcher::loadingDataXML_onStart() {
 void Launcher::loadingDataXML_xmlLoaded(std::string_view id, const Xml& document) {
     const std::optional<DataFile> file = dataFile(id);
     if (!file) return;
-    if (document.name() == file->root) return makeGlobal(id, document);
-    fail(unusable(file->name(), fmt::format("its root element is not <{}>", file->root)));
+    if (document.name() != file->root) {
+        return fail(unusable(file->name(), fmt::format("its root element is not <{}>", file->root)));
+    }
+    makeGlobal(id, document);
+    if (id != "tilesXML") return;
+    if (const auto fault = tileFault(false)) fail(unusable(file->name(), *fault));
 }
 
 void Launcher::loadingDataXML_xmlLoadFailed(std::string_view id, std::string_view reason) {
@@ -220,6 +258,7 @@ void Launcher::loadingTexturesAll_onStart() {
 void Launcher::loadingTexturesAll_secondaryTexturesLoaded() { delayF(1, &Launcher::advance); }
 
 void Launcher::loadingComplete_onStart() {
+    if (const auto fault = tileFault(true)) return fail(unusable("tiles.xml", *fault));
     const Globals& game = globals();
     log("LEVEL SET (", "Designer:", game.designerUserOverride, ", Tag:", game.designerTagOverride,
         ", MAPS VERSION:", Data::document("mapHeadersXML").child("version").text(),

@@ -20,10 +20,11 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, Output output) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     std::array<int, 2> ends{-1, -1};
-    if (output == Output::captured && pipe2(ends.data(), O_CLOEXEC) == 0) {
+    if (output != Output::discarded && pipe2(ends.data(), O_CLOEXEC) == 0) {
         _pipe = ends[0];
         fcntl(_pipe, F_SETFL, O_NONBLOCK);
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        if (output == Output::capturedWithErrors) posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
     } else {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     }
@@ -54,7 +55,11 @@ const std::string& ChildProcess::output() {
 }
 
 void ChildProcess::interrupt() {
-    if (!exitCode()) kill(_id, SIGINT);
+    if (!exitCode()) ::kill(_id, SIGINT);
+}
+
+void ChildProcess::kill() {
+    if (!exitCode()) ::kill(_id, SIGKILL);
 }
 
 } // namespace host

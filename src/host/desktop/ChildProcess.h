@@ -9,7 +9,8 @@ namespace host {
 /// Another program, started from a list of arguments and never through a shell. It may outlive this object.
 class ChildProcess {
 public:
-    enum class Output { discarded, captured };
+    /// `capturedWithErrors` also takes what it writes to standard error.
+    enum class Output { discarded, captured, capturedWithErrors };
 
     explicit ChildProcess(std::vector<std::string> arguments, Output output = Output::discarded);
     ChildProcess(const ChildProcess&) = delete;
@@ -22,6 +23,8 @@ public:
     /// All that it has printed so far.
     const std::string& output();
     void interrupt();
+    /// Ends it at once, with no chance to clean up.
+    void kill();
 
 private:
     int _id = 0;

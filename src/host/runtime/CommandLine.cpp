@@ -100,7 +100,8 @@ std::optional<Launch> CommandLine::parse(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         _exitCode = _parser->app.exit(error) == 0 ? 0 : usageError;
     } catch (const std::runtime_error& error) {
-        print(Severity::error, error.what());
+        _problem = error.what();
+        print(Severity::error, _problem);
         _exitCode = usageError;
     }
     return {};

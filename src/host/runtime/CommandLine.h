@@ -21,11 +21,14 @@ public:
     /// Nothing when the program should end with `exitCode`; the help or the error has then been printed.
     std::optional<Launch> parse(int argc, const char* const* argv);
     int exitCode() const { return _exitCode; }
+    /// Why the settings could not be read, after a parse that answered nothing for that reason; else empty.
+    const std::string& problem() const { return _problem; }
 
 private:
     struct Parser;
     std::unique_ptr<Parser> _parser;
     int _exitCode = 0;
+    std::string _problem;
 };
 
 } // namespace host

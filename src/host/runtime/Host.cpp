@@ -6,6 +6,7 @@
 #include "host/display/Overlay.h"
 #include "host/gpu/Display.h"
 #include "host/runtime/BuildSettings.h"
+#include "host/runtime/FolderLock.h"
 #include "host/runtime/HostSetup.h"
 #include "host/runtime/Loader.h"
 #include "host/runtime/Random.h"
@@ -61,6 +62,7 @@ struct Host::Parts {
     Setup setup;
     Launch launch = completed(setup.launch);
     AppDescriptor descriptor = describeApp(launch.settings);
+    FolderLock folderLock{launch.dataDir, descriptor.title.empty() ? "The game" : descriptor.title};
     Random random{setup.seed};
     Workers workers;
     Stores stores{launch.dataDir / "stores.db"};

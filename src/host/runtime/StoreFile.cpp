@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* selectSql = "SELECT data FROM stores WHERE name = ?";
+
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -46,13 +48,37 @@ void createPrivate(const fs::path& path) {
 
 void StoreFile::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-std::optional<std::string> StoreFile::read(std::string_view name) {
-    constexpr const char* sql = "SELECT data FROM stores WHERE name = ?";
+// A failure closes the file, which also ends a transaction under way.
+template <class Work>
+auto StoreFile::attempt(const Work& work) {
+    const auto once = [&] {
+        try {
+            if (!_database) open();
+            return work();
+        } catch (...) {
+            // Closing must not fold the journal into a file that may be damaged.
+            if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            _database.reset();
+            throw;
+        }
+    };
     try {
-        return query(sql, {name});
-    } catch (const Unwritable&) {
-        return readWithoutWriting(sql, name);
+        return once();
+    } catch (const Damaged& damage) {
+        setFileAside(damage.what());
+        return once();
     }
+}
+
+std::optional<std::string> StoreFile::read(std::string_view name) {
+    std::optional<std::string> text;
+    try {
+        text = query(selectSql, {name});
+    } catch (const Unwritable&) {
+        text = readWithoutWriting(selectSql, name);
+    }
+    _seen.insert_or_assign(std::string(name), text);
+    return text;
 }
 
 // Even to read, SQLite writes an index of its journal beside the file, unless it may take the file to be its alone.
@@ -67,33 +93,31 @@ std::optional<std::string> StoreFile::readWithoutWriting(const char* sql, std::s
     return reader.execute(sql, {name});
 }
 
-void StoreFile::write(std::string_view name, std::string_view text) {
-    query("INSERT OR REPLACE INTO stores (name, data) VALUES (?, ?)", {name, text});
+bool StoreFile::write(std::string_view name, std::string_view text) {
+    const bool wrote = attempt([&] {
+        // Checked and written in one transaction, so that no other process can come between.
+        execute("BEGIN IMMEDIATE");
+        if (const auto seen = _seen.find(name); seen != _seen.end() && execute(selectSql, {name}) != seen->second) {
+            execute("ROLLBACK");
+            return false;
+        }
+        execute("INSERT OR REPLACE INTO stores (name, data) VALUES (?, ?)", {name, text});
+        execute("COMMIT");
+        return true;
+    });
+    if (wrote) _seen.insert_or_assign(std::string(name), std::string(text));
+    return wrote;
 }
 
 std::optional<std::string> StoreFile::setAside(std::string_view name) {
-    return query("UPDATE stores SET name = name || '.damaged-' || hex(randomblob(4)) WHERE name = ? RETURNING name",
-                 {name});
+    auto kept = query(
+        "UPDATE stores SET name = name || '.damaged-' || hex(randomblob(4)) WHERE name = ? RETURNING name", {name});
+    _seen.insert_or_assign(std::string(name), std::nullopt);
+    return kept;
 }
 
 std::optional<std::string> StoreFile::query(const char* sql, std::initializer_list<std::string_view> parameters) {
-    const auto attempt = [&] {
-        try {
-            if (!_database) open();
-            return execute(sql, parameters);
-        } catch (...) {
-            // Closing must not fold the journal into a file that may be damaged.
-            if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            _database.reset();
-            throw;
-        }
-    };
-    try {
-        return attempt();
-    } catch (const Damaged& damage) {
-        setFileAside(damage.what());
-        return attempt();
-    }
+    return attempt([&] { return execute(sql, parameters); });
 }
 
 std::optional<std::string> StoreFile::execute(const char* sql, std::initializer_list<std::string_view> parameters) {
@@ -149,6 +173,8 @@ void StoreFile::setFileAside(std::string_view reason) {
     for (const char* part : {"-wal", "-shm", ""}) {
         if (fs::exists(file + part)) fs::rename(file + part, aside + part);
     }
+    // The new file holds nothing that another process could have written.
+    _seen.clear();
     printError("Stores",
                fmt::format("the saved data is damaged ({}); it is kept as {} and a new file begun", reason, aside));
 }

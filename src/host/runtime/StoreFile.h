@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@ public:
     explicit StoreFile(std::filesystem::path path) : _path(std::move(path)) {}
 
     std::optional<std::string> read(std::string_view name);
-    void write(std::string_view name, std::string_view text);
+    /// Answers false, and leaves the store alone, when another process has written it since this object last read
+    /// or wrote it: an older copy must never replace a newer one.
+    bool write(std::string_view name, std::string_view text);
     /// Keeps a store that cannot be understood under another name, out of the way, and answers that name.
     std::optional<std::string> setAside(std::string_view name);
 
@@ -27,6 +30,8 @@ private:
         void operator()(sqlite3* database) const;
     };
 
+    template <class Work>
+    auto attempt(const Work& work);
     std::optional<std::string> query(const char* sql, std::initializer_list<std::string_view> parameters);
     std::optional<std::string> execute(const char* sql, std::initializer_list<std::string_view> parameters = {});
     std::optional<std::string> readWithoutWriting(const char* sql, std::string_view name);
@@ -36,6 +41,8 @@ private:
 
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, Close> _database;
+    /// What each store held when this object last read or wrote it; nothing for a store that was not there.
+    std::map<std::string, std::optional<std::string>, std::less<>> _seen;
 };
 
 } // namespace host

@@ -45,7 +45,7 @@ Record& Stores::data(const std::string& name) { return open(name).data; }
 
 bool Stores::flush(const std::string& name) {
     Store& store = open(name);
-    if (store.data == store.flushed) return !store.unwritten;
+    if (store.data == store.flushed) return !store.unwritten && !store.superseded;
     store.flushed = store.data;
     return write(name, store);
 }
@@ -67,6 +67,7 @@ void Stores::setAside(const std::string& name, std::string reason) {
 }
 
 bool Stores::write(const std::string& name, Store& store) {
+    if (store.superseded) return false;
     try {
         if (!store.damage.empty()) {
             if (const auto kept = _file->setAside(name)) {
@@ -80,7 +81,14 @@ bool Stores::write(const std::string& name, Store& store) {
             for (const auto& [key, value] : readStore(*_file, name)) store.data[key] = store.flushed[key] = value;
             store.unread = false;
         }
-        _file->write(name, toJson(store.flushed));
+        if (!_file->write(name, toJson(store.flushed))) {
+            store.superseded = true;
+            store.unwritten = false;
+            printError("Stores", fmt::format("the store \"{}\" was saved by another copy of the app since this one "
+                                             "read it; the newer copy is kept and this one's changes are not saved",
+                                             name));
+            return false;
+        }
         store.unwritten = false;
         ++_writes;
     } catch (const std::exception& error) {

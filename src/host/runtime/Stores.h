@@ -22,7 +22,8 @@ public:
 
     /// The store's values, read on first use. The reference is good for as long as the stores are.
     Record& data(const std::string& name);
-    /// Writes the store, atomically and durably, unless nothing changed. A failed write is logged and tried again.
+    /// Writes the store, atomically and durably, unless nothing changed. A failed write is logged and tried again;
+    /// a store that another process has saved since it was read is logged once and never written over.
     bool flush(const std::string& name);
     /// Empties the store and writes it.
     bool clear(const std::string& name);
@@ -42,9 +43,10 @@ private:
     struct Store {
         Record data;
         Record flushed;
-        bool unwritten = false; ///< `flushed` is ahead of the file
-        bool unread = false;    ///< the file may hold values that we have not seen
-        std::string damage;     ///< why the file's copy is to be set aside before the next write
+        bool unwritten = false;  ///< `flushed` is ahead of the file
+        bool unread = false;     ///< the file may hold values that we have not seen
+        bool superseded = false; ///< another copy of the app has saved it since; it is left alone
+        std::string damage;      ///< why the file's copy is to be set aside before the next write
     };
 
     Store& open(const std::string& name);

@@ -173,13 +173,25 @@ struct BadFile {
     /// Null for a missing file.
     const char* content;
     const char* notice;
+    /// Or else the shipped file, with this text put in the place of `content`.
+    const char* replacement = nullptr;
 };
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.path << ": " << file.notice; }
 
 class BadStartUpFile : public StartUp, public testing::WithParamInterface<BadFile> {};
 
 TEST_P(BadStartUpFile, IsNamedInANoticeThatStays) {
-    const auto [path, content, notice] = GetParam();
-    content ? replaceAppFile(path, content) : removeAppFile(path);
+    const auto [path, content, notice, replacement] = GetParam();
+    if (replacement) {
+        std::string shipped;
+        std::getline(std::ifstream(HOARD_APP_DIR / std::filesystem::path(path)), shipped, '\0');
+        const std::size_t at = shipped.find(content);
+        ASSERT_NE(at, std::string::npos) << content;
+        replaceAppFile(path, shipped.replace(at, std::strlen(content), replacement));
+    } else {
+        content ? replaceAppFile(path, content) : removeAppFile(path);
+    }
     launch();
     awaitText(notice);
     tapNotice();
@@ -194,6 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadFile{"gamedata/maps.xml", nullptr, "maps.xml cannot be used: No such file"},
                     BadFile{"gamedata/maps.xml", "<maps/>", "maps.xml cannot be used: none of its maps has a level"},
                     BadFile{"gamedata/tiles.xml", "<tiles>\n<tile", "tiles.xml cannot be used: "},
+                    BadFile{"gamedata/tiles.xml", "<tiles/>", "tiles.xml cannot be used: the tile 0 has no atlas"},
+                    BadFile{"gamedata/tiles.xml", "<tile id=\"3\">",
+                            "tiles.xml cannot be used: the tile 3 has no atlas for the skin \"dragon\"",
+                            "<tile id=\"x3\">"},
+                    BadFile{"gamedata/tiles.xml", "<foreground>tileIcon_red<",
+                            "tiles.xml cannot be used: the tile 0 has no foreground", "<foreground><"},
+                    BadFile{"gamedata/tiles.xml", "tileBack_blank",
+                            "tiles.xml cannot be used: the tile 99 shows \"tileBack_blnk\", which the atlas \"game\"",
+                            "tileBack_blnk"},
                     BadFile{"en/vocab_dragon.xml", "<html/>", "vocab_dragon.xml cannot be used: its root element"},
                     BadFile{"textures/pipeline.xml", "", "pipeline.xml cannot be used: "},
                     BadFile{"textures/library-dragon.xml", nullptr, "library-dragon.xml cannot be used: "}));
@@ -258,11 +279,26 @@ TEST_F(Designer, GetsTheLevelsOfTheirOwnFolder) {
     EXPECT_THAT(game::data().levelIDs(), ElementsAre("1"));
 }
 
-TEST_F(Designer, WhoCannotBeLookedUpGetsTheShippedLevels) {
-    for (const auto& [designer, list] : {std::pair{"bob", "list"}, {"ann", "gone"}, {"ann", ""}}) {
+TEST_F(Designer, WhoCannotBeLookedUpGetsTheShippedLevelsAndIsToldSo) {
+    const struct {
+        const char* designer;
+        const char* list;
+        const char* notice;
+    } cases[] = {
+        {"bob", "list", "The level designer \"bob\" is not in level_designers.xml"},
+        {"ann", "gone", "level_designers.xml cannot be used: "},
+        {"ann", "", "level_designers.xml cannot be used: the setting \"designerListUrl\" is empty"},
+    };
+    for (const auto& [designer, list, notice] : cases) {
         launchAs(designer, list);
         EXPECT_EQ(game::data().levelIDs().size(), 96U) << designer << " in " << list;
-        EXPECT_THAT(game().takeErrors(), ElementsAre(testing::_, HasSubstr("Using default.")));
+        EXPECT_TRUE(showsText(notice)) << notice;
+        EXPECT_TRUE(showsText("The shipped levels are played instead.")) << notice;
+        EXPECT_THAT(game().takeErrors(), Contains(HasSubstr("Using default.")));
+
+        tapNotice();
+        tap("mainPlayClicked");
+        awaitScreen("MapScreen");
     }
 }
 

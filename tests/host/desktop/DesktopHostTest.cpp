@@ -12,6 +12,7 @@
 #include "host/headless/OffscreenContext.h"
 #include "host/runtime/Stage.h"
 #include "support/CapturedLog.h"
+#include "support/Desktop.h"
 #include "support/TempDir.h"
 #include "support/Waiting.h"
 
@@ -19,42 +20,10 @@ namespace {
 
 using namespace host;
 using support::eventually;
+using support::Variable;
+using support::VirtualScreen;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-constexpr auto captured = ChildProcess::Output::captured;
-
-/// Sets, or with no value removes, an environment variable for a while.
-class Variable {
-public:
-    Variable(const char* name, const std::optional<std::string>& value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        set(value);
-    }
-    ~Variable() { set(_old); }
-
-private:
-    void set(const std::optional<std::string>& value) { value ? setenv(_name, value->c_str(), 1) : unsetenv(_name); }
-
-    const char* _name;
-    std::optional<std::string> _old;
-};
-
-class VirtualScreen {
-public:
-    ~VirtualScreen() {
-        _server.interrupt();
-        EXPECT_TRUE(eventually([&] { return _server.exitCode().has_value(); }));
-    }
-
-    std::string display() {
-        EXPECT_TRUE(eventually([&] { return _server.output().ends_with('\n') || _server.exitCode(); }));
-        return ":" + std::to_string(std::stoi(_server.output()));
-    }
-
-private:
-    ChildProcess _server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1000x700x24"}, captured};
-};
 
 struct DesktopHostTest : testing::Test {
     /// Keeps the GL driver loaded for good. Unloaded with the window, its globals would look like leaks.

@@ -155,5 +155,26 @@ TEST_F(StoresTest, ARunThatCouldNotReadDoesNotReplaceTheSaveWithDefaults) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot read")));
 }
 
+TEST_F(StoresTest, AnOlderCopyIsNeverWrittenOverANewerOne) {
+    save({{"level", 6}});
+    Stores older(file);
+    older.data("save")["music"] = false;
+    older.data("other")["x"] = 1;
+    Stores newer(file);
+    newer.data("save")["level"] = 7;
+    EXPECT_TRUE(newer.flush("save"));
+
+    EXPECT_FALSE(older.flush("save"));
+    older.data("save")["music"] = true;
+    EXPECT_FALSE(older.flush("save"));
+    EXPECT_TRUE(older.flush("other")) << "the stores that nobody else wrote are saved as usual";
+    newer.data("save")["level"] = 8;
+    EXPECT_TRUE(newer.flush("save"));
+
+    EXPECT_EQ(saved(), (Record{{"level", 8}}));
+    EXPECT_EQ(Stores(file).data("other").get("x"), 1);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("\"save\" was saved by another copy")));
+}
+
 } // namespace
 } // namespace host
