@@ -1,7 +1,10 @@
 #include "game/User.h"
 #include "game/core/Blob.h"
 #include "game/gui/game/Board.h"
+#include "game/gui/game/GameDisplay.h"
 #include "game/gui/game/GameGrid.h"
+#include "game/gui/game/GameHeader.h"
+#include "game/gui/game/GamePowerups.h"
 #include "game/gui/game/GameStars.h"
 #include "game/gui/game/GridTile.h"
 #include "game/gui/game/fx/FXColorBurst.h"
@@ -51,6 +54,25 @@ TEST_P(PlayScreen, ALayoutPassChangesNothingTheSecondTime) {
     lumenkit::lk::flow().currentScreen()->refreshLayout();
     EXPECT_EQ(targetAreas(), areas);
     EXPECT_EQ(play().cells, cells);
+}
+
+TEST_P(PlayScreen, OnATallScreenTheWidgetsKeepTheirSizesAndTheSpareHeightOpensAsGaps) {
+    options.launch.stageSize = {720, 1560};
+    startLevel("2");
+    lumenkit::lkWidget& header = *onScreen<game::GameHeader>().at(0);
+    lumenkit::lkWidget& display = *onScreen<game::GameDisplay>().at(0);
+    lumenkit::lkWidget& board = *onScreen<game::GameGrid>().at(0);
+    lumenkit::lkWidget& bar = *onScreen<game::GamePowerups>().at(0);
+    const auto bottom = [](lumenkit::lkWidget& widget) { return widget.transformY() + widget.frame().height(); };
+
+    EXPECT_DOUBLE_EQ(board.frame().height(), 640);
+    for (lumenkit::lkWidget* widget : {&header, &display, &board, &bar}) EXPECT_DOUBLE_EQ(widget->transformScale(), 1);
+    EXPECT_DOUBLE_EQ(header.transformY(), 0);
+    const double gap = display.transformY() - bottom(header);
+    EXPECT_GT(gap, 50);
+    EXPECT_NEAR(board.transformY() - bottom(display), gap, 1e-9);
+    EXPECT_NEAR(bar.transformY() - bottom(board), gap, 1e-9);
+    EXPECT_NEAR(bottom(bar), 1560 / (720.0 / 640), 1e-9);
 }
 
 TEST_P(PlayScreen, AFullScoreBarStaysOnTheScreen) {
@@ -142,6 +164,22 @@ TEST_P(PlayScreen, APowerupButtonExplainsArmsOrDisarms) {
     EXPECT_FALSE(showsText(game::copy("powerup1_purchase_desc")));
     game().seconds(1);
     EXPECT_THAT(drive::texts(), Contains("3"));
+}
+
+TEST_P(PlayScreen, TheLockedPopupLeavesTheBackKeyToTheScreen) {
+    startLevel("2");
+    tap("showPowerupInfo");
+    awaitText("This powerup is locked until level 17");
+    pressBack();
+    game().seconds(1);
+    EXPECT_TRUE(showsText("This powerup is locked until level 17"));
+    EXPECT_FALSE(drive::Session::findTarget("resumeButtonClicked"));
+
+    tap("closeButtonClicked");
+    game().seconds(1);
+    pressBack();
+    game().seconds(1);
+    EXPECT_TRUE(drive::Session::findTarget("resumeButtonClicked"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, PlayScreen, support::bothSkins);
