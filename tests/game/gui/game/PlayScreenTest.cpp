@@ -8,8 +8,10 @@
 #include "game/gui/game/GameStars.h"
 #include "game/gui/game/GridTile.h"
 #include "game/gui/game/fx/FXColorBurst.h"
+#include "game/gui/game/fx/FXTextBigEffect.h"
 #include "game/models/GameState.h"
 #include "host/runtime/Stage.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/render/lkScene.h"
 #include "support/GameFixture.h"
@@ -116,6 +118,36 @@ TEST_P(PlayScreen, AnEffectComesBackOncePerPlayAndIsTheNextHandedOut) {
     game().seconds(2);
     EXPECT_EQ(&game::fx().getEffect<game::FXChangeColor>(), &burst);
     EXPECT_NE(&game::fx().getEffect<game::FXChangeColor>(), &burst);
+}
+
+TEST_P(PlayScreen, ABigWordIsPickedByTheCountAndItsPicturesAreMadeOnce) {
+    startLevel("2");
+    const bool cake = game::isCakeSkin();
+    auto& effect = game::fx().getEffect<game::FXTextBigEffect>();
+    const auto word = [&] { return onScreen<lumenkit::lkGpuAnimatedSpriteNode>(effect).at(0); };
+    const auto ribbon = [&] { return onScreen<lumenkit::lkGpuSpriteNode>(effect); };
+    std::optional<std::size_t> nodes;
+
+    const std::pair<int, const char*> cases[] = {{50, cake ? "gameOverlay_scrumptious" : "gameOverlay_toasty"},
+                                                 {120, cake ? "gameOverlay_scrumptious" : "gameOverlay_toasty"},
+                                                 {49, cake ? "gameOverlay_pieceOfCake" : "gameOverlay_sickBurn"},
+                                                 {10, cake ? "gameOverlay_delectable" : "gameOverlay_crispy"}};
+    for (const auto& [count, expected] : cases) {
+        effect.play("score", count);
+        if (!nodes) nodes = effect.creations<lumenkit::lkSceneNode>().size();
+        EXPECT_EQ(word()->currentAnimation(), expected) << count;
+        if (cake) {
+            EXPECT_EQ(ribbon().at(0)->parent(), nullptr);
+        }
+        game().seconds(2.1);
+        EXPECT_EQ(&game::fx().getEffect<game::FXTextBigEffect>(), &effect);
+    }
+    effect.play("perfect");
+    EXPECT_EQ(word()->currentAnimation(), cake ? "gameOverlay_ribbonPerfect" : "gameOverlay_perfect");
+    if (cake) {
+        EXPECT_NE(ribbon().at(0)->parent(), nullptr);
+    }
+    EXPECT_EQ(effect.creations<lumenkit::lkSceneNode>().size(), nodes);
 }
 
 TEST_P(PlayScreen, QuittingCostsAHeartOnlyAfterAMove) {
