@@ -24,4 +24,8 @@ lkSound* playEffect(std::string_view key, double volume) {
 
 void showProblem(std::string_view message) { lk::singleton<ProblemNotice>().add(message); }
 
+void showProblem(const lkElement& finder, std::string_view message) {
+    lk::singleton<ProblemNotice>().add(finder, message);
+}
+
 } // namespace game

@@ -41,5 +41,7 @@ std::string copy(std::string_view id);
 lkSound* playEffect(std::string_view key, double volume = 1);
 /// Logs an error and shows it to the player, who taps it away: for data that cannot be used.
 void showProblem(std::string_view message);
+/// The same, logged by the object that found the problem.
+void showProblem(const lkElement& finder, std::string_view message);
 
 } // namespace game

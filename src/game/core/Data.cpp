@@ -91,7 +91,7 @@ void Data::loading_onStart() {
     for (const Xml& header : document("mapHeadersXML").children("map")) {
         const std::string id = header.attribute("id");
         if (!isPlainName(id)) {
-            showProblem(fmt::format("maps.xml: the map id \"{}\" must be made of letters, digits, - and _", id));
+            showProblem(*this, fmt::format("maps.xml: the map id \"{}\" must be made of letters, digits, - and _", id));
             continue;
         }
         _mapIDs.push_back(id);
@@ -108,7 +108,8 @@ void Data::loading_xmlLoaded(std::string_view mapID, const Xml& map) {
     for (const Xml& level : map.children("level")) {
         const std::string id = level.attribute("id");
         if (!isLevelID(id)) {
-            showProblem(fmt::format("{}: the level id \"{}\" must be a number from 1 to 9999", mapFile(mapID), id));
+            showProblem(*this,
+                        fmt::format("{}: the level id \"{}\" must be a number from 1 to 9999", mapFile(mapID), id));
             continue;
         }
         if (_levels.insert_or_assign(id, level).second) _levelIDs.push_back(id);
@@ -117,7 +118,7 @@ void Data::loading_xmlLoaded(std::string_view mapID, const Xml& map) {
 }
 
 void Data::loading_xmlLoadFailed(std::string_view mapID, std::string_view reason) {
-    showProblem(unusable(mapFile(mapID), reason));
+    showProblem(*this, unusable(mapFile(mapID), reason));
 }
 
 void Data::loading_mapsLoaded() {
@@ -170,14 +171,21 @@ Xml Data::tileTextures(int code) const {
     return document("tilesXML").find("tile", "id", std::to_string(code)).find("textures", "id", globals().gameSkin());
 }
 
-std::vector<std::string> Data::avatarIDs() const {
-    std::vector<std::string> ids;
-    for (const Xml& avatar : document("avatarsXML").children("avatar")) ids.push_back(avatar.attribute("id"));
-    std::ranges::sort(ids);
-    return ids;
+const Data::Avatars& Data::avatars() const {
+    if (_avatars) return *_avatars;
+    Avatars& avatars = _avatars.emplace();
+    for (const Xml& avatar : document("avatarsXML").children("avatar")) {
+        const std::string id = avatar.attribute("id");
+        avatars.byID.insert_or_assign(id, avatar);
+        avatars.ids.push_back(id);
+    }
+    std::ranges::sort(avatars.ids);
+    return avatars;
 }
 
-Xml Data::avatarXML(std::string_view id) const { return document("avatarsXML").find("avatar", "id", id); }
+std::vector<std::string> Data::avatarIDs() const { return avatars().ids; }
+
+Xml Data::avatarXML(std::string_view id) const { return lookUp(avatars().byID, id); }
 
 Xml Data::currentAvatarXML() const { return avatarXML(blob().currentAvatar()); }
 

@@ -68,10 +68,18 @@ private:
     void loading_onStop();
     void checkGoalColors(const Xml& level) const;
 
+    struct Avatars {
+        Elements byID;
+        std::vector<std::string> ids;
+    };
+    /// Walked once, on first use: the avatar document is published long before any screen asks.
+    const Avatars& avatars() const;
+
     Elements _maps;
     Elements _levels;
     std::vector<std::string> _mapIDs;
     std::vector<std::string> _levelIDs;
+    mutable std::optional<Avatars> _avatars;
 };
 
 } // namespace game

@@ -42,10 +42,14 @@ struct DataFile {
 
 std::vector<DataFile> dataFiles() {
     const bool cake = isCakeSkin();
+    // Without a skin there is no vocabulary and no cast to load.
+    const auto skinned = [cake](const char* cakeFile, const char* dragonFile) {
+        return cake ? cakeFile : isDragonSkin() ? dragonFile : "";
+    };
     const std::string& levels = globals().levelDataPath;
     return {
-        {"vocabXML", "vocab", cake ? "./en/vocab_cake.xml" : "./en/vocab_dragon.xml"},
-        {"avatarsXML", "avatars", cake ? "./gamedata/avatars.xml" : "./gamedata/dragonAvatars.xml"},
+        {"vocabXML", "vocab", skinned("./en/vocab_cake.xml", "./en/vocab_dragon.xml")},
+        {"avatarsXML", "avatars", skinned("./gamedata/avatars.xml", "./gamedata/dragonAvatars.xml")},
         {"gridLayoutsXML", "layouts", levels + "grid_layouts.xml"},
         {"mapHeadersXML", "maps", levels + "maps.xml"},
         {"objectivesXML", "objectives", "./gamedata/objective_types.xml"},
@@ -213,7 +217,9 @@ void Launcher::initialAssetsReady_onStart() {
 }
 
 void Launcher::loadingDataXML_onStart() {
-    for (const DataFile& file : dataFiles()) lk::load().xml(file.address, file.loadID);
+    for (const DataFile& file : dataFiles()) {
+        if (!file.address.empty()) lk::load().xml(file.address, file.loadID);
+    }
     lk::load().reportOnComplete(msg::normalDataLoaded);
 }
 
@@ -272,7 +278,7 @@ void Launcher::loadingComplete_onStart() {
 
 void Launcher::fail(std::string_view message) {
     _failed = true;
-    lk::singleton<ProblemNotice>().addFatal(message);
+    lk::singleton<ProblemNotice>().addFatal(*this, message);
 }
 
 } // namespace game

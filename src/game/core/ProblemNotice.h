@@ -19,13 +19,17 @@ public:
 
     /// Logs the message as an error and shows it below any others, until the next tap.
     void add(std::string_view message);
+    /// The same, logged by the object that found the problem.
+    void add(const lkElement& finder, std::string_view message);
     /// The same for a problem that ends the start-up: the notice stays.
     void addFatal(std::string_view message);
+    void addFatal(const lkElement& finder, std::string_view message);
 
 private:
     void onCreate() override;
     void draw();
     void dismiss();
+    void show(std::string_view message);
 
     std::shared_ptr<host::Sprite> _view;
     std::vector<std::string> _messages;

@@ -1,7 +1,10 @@
 #include "game/core/SetupEmberHoard.h"
 
 #include "game/core/FloxLogic.h"
+#include "game/core/Skin.h"
 #include "game/flox/FloxPlayer.h"
+#include "host/gpu/Display.h"
+#include "host/runtime/Host.h"
 #include "lumenkit/core/lkApp.h"
 #include "lumenkit/core/lkPlatform.h"
 #include "lumenkit/plugins/apprater/lkAppRater.h"
@@ -40,6 +43,9 @@ void loadStoreServices(const lkApp& app) {
     lkApp::loadPlugin<lkAppRater>(ios ? "iOS" : "Android", ios ? "" : setting("androidPackagePrefix") + app.bundleid());
 }
 
+/// The stage shows where no picture is, as in the gaps that a tall screen leaves between the play screen's parts.
+constexpr std::uint32_t dragonStageColor = 0x17222C;
+
 std::string buildTag(const lkApp& app) { return (app.QA() ? "qa-" : app.STAGING() ? "staging-" : "") + app.version(); }
 
 } // namespace
@@ -64,6 +70,7 @@ void SetupEmberHoard::onCreate() {
     lkApp::loadPlugin<lkLocalPushPlugin>();
 
     globals().setGameSkin(buildsCake() ? Globals::SKIN_CAKE : Globals::SKIN_DRAGON);
+    host::Host::current().gpu().setClearColor(buildsCake() ? Skin::BEIGE_TEXT_COLOR : dragonStageColor);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 
+#include "game/Globals.h"
 #include "game/models/LevelObjective.h"
 #include "game/models/LevelSessionStats.h"
 
@@ -31,7 +32,7 @@ struct GameState {
     /// Always three.
     std::vector<double> starScores;
     /// In seconds; 0 is no limit.
-    double dragTimelimit = 0;
+    double dragTimelimit = Globals::DRAG_TILE_TIME;
     /// -1 while playing, 0 lost or quit, 1 won.
     int won = -1;
     /// The level is won, and the moves left are being spent on bonus matches.

@@ -13,6 +13,8 @@ struct LevelObjective {
     int tileType = -1;
     /// The damage needed; pattern goals need none.
     int amount = 0;
+    /// Not used by the rules.
+    double score = 0;
     bool isPattern = false;
     /// 1 where the match must have a tile. For "row" and "column", a line as long as the board's shorter side.
     IntGrid pattern;

@@ -13,8 +13,8 @@ constexpr std::string_view sharedKeys[] = {
     // Goblins
     "ImpPuzzleDying", "ImpPuzzleHit", "ImpPuzzleRun_01", "ImpPuzzleRun_02", "ImpRegularDying", "ImpRegularGetHit",
     "ImpRegularRun_01", "ImpRegularRun_02", "ImpShieldDying", "ImpShieldGetHit", "ImpShieldRun_01", "ImpShieldRun_02",
-    "ImpRun_01", "ImpRun_02", "implol01", "implol02", "implol03", "implol04", "implol05", "implol06", "implol07",
-    "fireball_01", "fireball_02", "fireball_03",
+    "implol01", "implol02", "implol03", "implol04", "implol05", "implol06", "implol07", "fireball_01", "fireball_02",
+    "fireball_03",
     // Buttons and popups
     "cancelButton", "buttonClick", "buttonList", "navigationArrow", "giveupButton", "notificationToggle", "playButton",
     "popupAppear",

@@ -73,13 +73,14 @@ bool User::fastStart() {
     if (!level) return false;
 
     blob().setupPlayer();
+    blob().setSelectedLevel(*level);
     if (const std::optional<std::string> map = data().mapOfLevel(*level)) {
-        blob().setSelectedLevel(*level);
         blob().setSelectedMap(*map);
-        run<GotoGame>();
     } else {
-        showProblem(fmt::format("Unable to find fastStart level: \"{}\" in any map", *level));
+        logError(fmt::format("Unable to find fastStart level: \"{}\" in any map", *level));
     }
+    // Without the level in the selected map the game refuses it, with a notice.
+    run<GotoGame>();
     return true;
 }
 

@@ -20,7 +20,8 @@ void User::activatePowerup(lkAction& action) {
     const std::string& id = action.info.get("powerupID").text();
     const std::string link = data().powerup(id).child("link").text();
     const Class* powerup = AssetsPowerups::find(link);
-    if (!powerup) return showProblem(fmt::format("powerups.xml: \"{}\" links to the unknown class \"{}\"", id, link));
+    if (!powerup)
+        return showProblem(*this, fmt::format("powerups.xml: \"{}\" links to the unknown class \"{}\"", id, link));
 
     gameState().activePowerupID = id;
     _currentPowerup = dynamic_cast<lkObject&>(lk::flow().currentScreen()->create(*powerup));

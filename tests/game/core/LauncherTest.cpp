@@ -26,6 +26,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 class StartUp : public support::GameFixture {
 protected:
@@ -106,9 +107,10 @@ TEST_F(StartUp, AStartLevelOpensOnItsOwnMap) {
 TEST_F(StartUp, AnUnknownStartLevelIsExplainedAndLeavesAWorkingTitleScreen) {
     options.launch.parameters["level"] = "500";
     launch();
-    awaitText("Unable to find fastStart level: \"500\"");
-    EXPECT_THAT(game().takeErrors(), ElementsAre(HasSubstr("\"500\" in any map")));
-    EXPECT_EQ(game::blob().selectedLevel(), "1");
+    awaitText("Level 500 cannot be played: no map holds it.");
+    EXPECT_THAT(game().takeErrors(), ElementsAre(HasSubstr("[User] Unable to find fastStart level: \"500\" in any map"),
+                                                 HasSubstr("Level 500 cannot be played")));
+    EXPECT_EQ(game::blob().selectedLevel(), "500");
 
     tapNotice();
     tap("mainPlayClicked");
@@ -227,7 +229,8 @@ TEST_F(StartUp, BadMapsAreNamedAndDoNotStopTheOthers) {
     EXPECT_TRUE(showsText("the map id \"s/../../tiles\""));
     EXPECT_THAT(game::data().mapIDs(), ElementsAre("1", "2"));
     EXPECT_EQ(game::data().levelIDs().size(), 8U);
-    game().takeErrors();
+    EXPECT_THAT(game().takeErrors(), IsSupersetOf({HasSubstr("[Data] maps.xml: the map id"),
+                                                   HasSubstr("[Data] maps/map2.xml cannot be used")}));
 
     tapNotice();
     tap("mainPlayClicked");

@@ -15,22 +15,23 @@ constexpr std::string_view secondaryReport = "secondary_textures";
 constexpr std::array secondaryGroups{"auto2", "hqfx"};
 
 /// A document that is part of the app, and so is there without waiting. Empty, and a notice, if it cannot be read.
-Xml embedded(const std::string& file) {
+Xml embedded(const TextureLoader& loader, const std::string& file) {
     host::Response response = host::Host::current().loader().read(file);
     try {
         if (response.ok()) return Xml::parse(response.body);
     } catch (const host::XmlError& error) {
         response.error = error.what();
     }
-    lk::singleton<ProblemNotice>().addFatal(unusable(file, response.error));
+    lk::singleton<ProblemNotice>().addFatal(loader, unusable(file, response.error));
     return {};
 }
 
 /// A report finishes also when some of its pictures failed.
-void tellOfMissing(std::string_view group) {
+void tellOfMissing(const TextureLoader& loader, std::string_view group) {
     for (const std::string& id : Library::textureGroup(group)) {
         const lkGpuTextureReference* texture = Library::getTextureReference(id);
-        if (texture && !texture->loaded()) showProblem(fmt::format("The texture \"{}\" could not be loaded", id));
+        if (texture && !texture->loaded())
+            showProblem(loader, fmt::format("The texture \"{}\" could not be loaded", id));
     }
 }
 
@@ -43,8 +44,8 @@ void TextureLoader::declare(Type<TextureLoader>& type) {
 void TextureLoader::onCreate() {
     makeGlobal("textureLoader", *this);
     const std::string skin(isCakeSkin() ? Globals::SKIN_CAKE : Globals::SKIN_DRAGON);
-    const Xml pipeline = embedded("textures/pipeline.xml");
-    const Xml library = embedded("textures/library-" + skin + ".xml");
+    const Xml pipeline = embedded(*this, "textures/pipeline.xml");
+    const Xml library = embedded(*this, "textures/library-" + skin + ".xml");
     if (!pipeline || !library) return;
 
     Library::loadLibrary(pipeline, library, "dev-" + skin);
@@ -60,11 +61,11 @@ void TextureLoader::loadSecondaryTextures() {
 
 void TextureLoader::textureLoadComplete(std::string_view report) {
     if (report == initialReport) {
-        tellOfMissing("auto");
+        tellOfMissing(*this, "auto");
         _initialTexturesLoaded = true;
         shout(msg::initialTexturesLoaded);
     } else if (report == secondaryReport) {
-        for (const char* group : secondaryGroups) tellOfMissing(group);
+        for (const char* group : secondaryGroups) tellOfMissing(*this, group);
         _secondaryTexturesLoaded = true;
         shout(msg::secondaryTexturesLoaded);
     }

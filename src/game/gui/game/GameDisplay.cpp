@@ -16,11 +16,6 @@ namespace {
 constexpr Size stripSize{Skin::DESIGN_WIDTH, 308};
 /// Where the goblins' feet are, in the cave's units.
 constexpr double walkwayLine = 232;
-/// The last slot is on the parade's very edge, so half a gem sticks out of it.
-constexpr double lastGemMargin = 52;
-// The dragon flies clear of the header above it and of the first goblin below.
-constexpr double avatarScale = 0.85;
-constexpr double avatarTop = -126;
 
 } // namespace
 
@@ -49,14 +44,15 @@ void GameDisplay::onRefreshLayout() {
 }
 
 void GameDisplay::layoutCave() {
-    _avatar->setTransformScale(avatarScale);
-    _avatar->setTransformPosition(screenSpan(*this).x - 0.15 * widthOf(_avatar), avatarTop);
+    const double avatarHeight = _avatar->frame().height();
+    _avatar->setTransformPosition(screenSpan(*this).x - 0.15 * _avatar->frame().width(),
+                                  stripSize.height - 0.9 * avatarHeight);
 
     const double scale = stripSize.height / DisplayBGDragon::artHeight;
     _background->setTransformScale(scale);
     centerAcross(_background, frame(), 0);
     _objectives->setTransformScale(scale);
-    _objectives->setTransformPosition(stripSize.width - widthOf(_objectives) - lastGemMargin,
+    _objectives->setTransformPosition(stripSize.width - widthOf(_objectives) - 2 * Skin::TINY_PAD(),
                                       walkwayLine * scale - heightOf(_objectives));
 }
 

@@ -34,9 +34,6 @@ void GameGrid::onRefreshLayout() {
         layer->setPosition(_fitted.x, _fitted.y);
         layer->setScale(scale);
     }
-    // New tiles fall in from behind the top edge, not across the goals. The other sides leave room to swell.
-    constexpr double margin = Skin::GAME_TILE_SPACING;
-    _tilet->setClipRect(Rect{-margin, 0, board.width + 2 * margin, board.height + margin});
     _backsprite->setSize(room.width, room.height);
     _backsprite->setX(room.x);
 }

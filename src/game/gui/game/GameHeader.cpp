@@ -40,22 +40,30 @@ void GameHeader::declare(Type<GameHeader>& type) { type.listen(msg::updateScore,
 
 void GameHeader::onCreate() {
     const Look skin = look();
+    _back = addPicture(*this, skin.backdrop);
+    _score = addText(*this, {0, 0}, "Score: 000,000,000", skin.format);
     frame().setSize(Skin::DESIGN_WIDTH, skin.frameHeight);
-    lkGpuSpriteNode& back = addPicture(*this, skin.backdrop);
-    if (skin.backdropHeight) back.setHeight(*skin.backdropHeight);
-    centerAcross(back, frame(), 0);
+    _stars = create<GameStars>();
+    _pause = create<PauseButton>();
+    _settings = create<SettingsButton>();
+    // The tween writes the text only from the next frame on; until then the placeholder would show.
+    setScoreText(_scoreText);
+    updateScore();
+}
 
+void GameHeader::onRefreshLayout() {
+    const Look skin = look();
     // Narrower than the frame, so that a long score shrinks instead of running under the buttons.
-    _score = addText(*this, {frame().width() - 180, 0.9 * height}, "", skin.format).withSize(skin.fontSize);
+    _score->setSize(frame().width() - 180, std::round(0.9 * height));
     centerAcross(_score, frame(), 0);
-    setScoreText(gameState().currentScore);
+    centerAcross(_back, frame(), 0);
+    centerAcross(_stars, frame(), skin.starsY);
+    _score->setFontSize(skin.fontSize);
+    if (skin.backdropHeight) _back->setHeight(*skin.backdropHeight);
 
-    create<GameStars>().setTransformY(skin.starsY);
-    auto& pause = create<PauseButton>();
-    auto& settings = create<SettingsButton>();
-    const double buttonY = (height - pause.frame().height()) * skin.buttonShare + skin.buttonOffset;
-    pause.setTransformPosition(skin.buttonPad, buttonY);
-    settings.setTransformPosition(frame().width() - settings.frame().width() - skin.buttonPad, buttonY);
+    const double buttonY = (height - _pause->frame().height()) * skin.buttonShare + skin.buttonOffset;
+    _pause->setTransformPosition(skin.buttonPad, buttonY);
+    _settings->setTransformPosition(frame().width() - _settings->frame().width() - skin.buttonPad, buttonY);
 }
 
 void GameHeader::setScoreText(double score) {

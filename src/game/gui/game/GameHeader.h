@@ -15,9 +15,12 @@ public:
 
 private:
     void onCreate() override;
+    void onRefreshLayout() override;
     void updateScore();
 
+    Link<lkGpuSpriteNode> _back;
     Link<lkGpuTextNode> _score;
+    Link<lkWidget> _stars, _pause, _settings;
     double _scoreText = 0;
 };
 

@@ -18,11 +18,11 @@ void GameMoves::onCreate() {
     if (isCakeSkin()) {
         frame().setSize(166, 66);
         _back->usingTextureFromLibrary("movesTabSolid").attach(_t);
-        _moves->setup(156, 60, "", Skin::MOVES_TEXT_FORMAT).withSize(56).attach(_t);
+        _moves->setup(164, 60, "", Skin::MOVES_TEXT_FORMAT).withSize(56).attach(_t);
         _hiddenY = 72;
     } else {
         frame().setSize(_back->usingTextureFromLibrary("movesTab").attach(_t).size());
-        _moves->setup(frame().size(), "", Skin::DRAGON_PLAYTIME).withSize(36).withColor(0xFFF3C8).attach(_t);
+        _moves->setup(frame().size(), "", Skin::DRAGON_PLAYTIME).withSize(30).withColor(0x91B3C9).attach(_t);
         _hiddenY = frame().height();
     }
     _t->setY(_hiddenY);

@@ -51,10 +51,6 @@ void GameScreen::onRefreshLayout() {
     _game->layoutScaleWeight = 2;
     _powerups->layoutScaleWeight = 1;
 
-    // On a tall screen the board's wall takes up the spare height, which would otherwise open as gaps.
-    const double taken = _header->frame().height() + _display->frame().height() + _powerups->frame().height();
-    _game->frame().setHeight(std::max(Skin::DESIGN_WIDTH, frame().height() - taken));
-
     const WidgetList column{_header, _display, _game, _powerups};
     call<lkWidgetLayouts>().fitVertically(frame(), column);
     call<lkWidgetLayouts>().centerHorizontally(frame(), column);

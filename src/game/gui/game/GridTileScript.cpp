@@ -32,6 +32,7 @@ void GridTileScript::pickColor(GridTile& tile) {
 
 void GridTileScript::refresh(GridTile& tile) {
     const std::string animation = std::to_string(tile.tileType());
+    tile.gpuTransform().setAlpha(1);
     for (lkGpuAnimatedSpriteNode* picture : {&tile.tileBackground(), &tile.tileIcon()}) {
         picture->setScale(1);
         if (tile.tileType() == Globals::TILE_BROKEN) continue;

@@ -14,12 +14,8 @@
 namespace game {
 namespace {
 
-struct Look {
-    /// From the button's corner to the badge's, and from there to the count's.
-    Point badgeOffset, countOffset;
-};
-
-Look look() { return isCakeSkin() ? Look{{5, 0}, {38, 42}} : Look{{5, -10}, {40, 50}}; }
+/// From the button's corner to the badge's.
+Point badgeOffset() { return isCakeSkin() ? Point{5, 0} : Point{5, -10}; }
 
 bool isLocked(std::string_view powerupID) {
     return !user().isPowerupSpecial(powerupID) && blob().consumableLocked(powerupID);
@@ -64,12 +60,12 @@ void PowerupWidget::addPictures() {
     centerIn(_face->gotoAndStop("up").attach(), frame());
 
     _chargeBackground = addPicture(*this, "powerup_multiplier");
-    _chargeBackground->setPosition(_face->position() + look().badgeOffset);
+    _chargeBackground->setPosition(_face->position() + badgeOffset());
     if (isCakeSkin()) _icon = addPicture(*this, texture);
 
     const Size box{_chargeBackground->width() / 2, _chargeBackground->height() / 2};
     _charge = addText(*this, box, "", badgeText(24, 20));
-    _charge->setPosition(_chargeBackground->position() + look().countOffset);
+    _charge->setPosition(isCakeSkin() ? Point{46, 42} : _chargeBackground->position() + Point{40, 50});
 }
 
 void PowerupWidget::showFace(std::string_view face, Point sink) {

@@ -1,12 +1,17 @@
 #include "game/User.h"
 #include "game/core/Blob.h"
 #include "game/gui/game/Board.h"
+#include "game/gui/game/GameDisplay.h"
 #include "game/gui/game/GameGrid.h"
+#include "game/gui/game/GameHeader.h"
+#include "game/gui/game/GamePowerups.h"
 #include "game/gui/game/GameStars.h"
 #include "game/gui/game/GridTile.h"
 #include "game/gui/game/fx/FXColorBurst.h"
+#include "game/gui/game/fx/FXTextBigEffect.h"
 #include "game/models/GameState.h"
 #include "host/runtime/Stage.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/render/lkScene.h"
 #include "support/GameFixture.h"
@@ -53,6 +58,25 @@ TEST_P(PlayScreen, ALayoutPassChangesNothingTheSecondTime) {
     EXPECT_EQ(play().cells, cells);
 }
 
+TEST_P(PlayScreen, OnATallScreenTheWidgetsKeepTheirSizesAndTheSpareHeightOpensAsGaps) {
+    options.launch.stageSize = {720, 1560};
+    startLevel("2");
+    lumenkit::lkWidget& header = *onScreen<game::GameHeader>().at(0);
+    lumenkit::lkWidget& display = *onScreen<game::GameDisplay>().at(0);
+    lumenkit::lkWidget& board = *onScreen<game::GameGrid>().at(0);
+    lumenkit::lkWidget& bar = *onScreen<game::GamePowerups>().at(0);
+    const auto bottom = [](lumenkit::lkWidget& widget) { return widget.transformY() + widget.frame().height(); };
+
+    EXPECT_DOUBLE_EQ(board.frame().height(), 640);
+    for (lumenkit::lkWidget* widget : {&header, &display, &board, &bar}) EXPECT_DOUBLE_EQ(widget->transformScale(), 1);
+    EXPECT_DOUBLE_EQ(header.transformY(), 0);
+    const double gap = display.transformY() - bottom(header);
+    EXPECT_GT(gap, 50);
+    EXPECT_NEAR(board.transformY() - bottom(display), gap, 1e-9);
+    EXPECT_NEAR(bar.transformY() - bottom(board), gap, 1e-9);
+    EXPECT_NEAR(bottom(bar), 1560 / (720.0 / 640), 1e-9);
+}
+
 TEST_P(PlayScreen, AFullScoreBarStaysOnTheScreen) {
     startLevel("2");
     auto& bar = *onScreen<game::GameStars>().at(0);
@@ -94,6 +118,36 @@ TEST_P(PlayScreen, AnEffectComesBackOncePerPlayAndIsTheNextHandedOut) {
     game().seconds(2);
     EXPECT_EQ(&game::fx().getEffect<game::FXChangeColor>(), &burst);
     EXPECT_NE(&game::fx().getEffect<game::FXChangeColor>(), &burst);
+}
+
+TEST_P(PlayScreen, ABigWordIsPickedByTheCountAndItsPicturesAreMadeOnce) {
+    startLevel("2");
+    const bool cake = game::isCakeSkin();
+    auto& effect = game::fx().getEffect<game::FXTextBigEffect>();
+    const auto word = [&] { return onScreen<lumenkit::lkGpuAnimatedSpriteNode>(effect).at(0); };
+    const auto ribbon = [&] { return onScreen<lumenkit::lkGpuSpriteNode>(effect); };
+    std::optional<std::size_t> nodes;
+
+    const std::pair<int, const char*> cases[] = {{50, cake ? "gameOverlay_scrumptious" : "gameOverlay_toasty"},
+                                                 {120, cake ? "gameOverlay_scrumptious" : "gameOverlay_toasty"},
+                                                 {49, cake ? "gameOverlay_pieceOfCake" : "gameOverlay_sickBurn"},
+                                                 {10, cake ? "gameOverlay_delectable" : "gameOverlay_crispy"}};
+    for (const auto& [count, expected] : cases) {
+        effect.play("score", count);
+        if (!nodes) nodes = effect.creations<lumenkit::lkSceneNode>().size();
+        EXPECT_EQ(word()->currentAnimation(), expected) << count;
+        if (cake) {
+            EXPECT_EQ(ribbon().at(0)->parent(), nullptr);
+        }
+        game().seconds(2.1);
+        EXPECT_EQ(&game::fx().getEffect<game::FXTextBigEffect>(), &effect);
+    }
+    effect.play("perfect");
+    EXPECT_EQ(word()->currentAnimation(), cake ? "gameOverlay_ribbonPerfect" : "gameOverlay_perfect");
+    if (cake) {
+        EXPECT_NE(ribbon().at(0)->parent(), nullptr);
+    }
+    EXPECT_EQ(effect.creations<lumenkit::lkSceneNode>().size(), nodes);
 }
 
 TEST_P(PlayScreen, QuittingCostsAHeartOnlyAfterAMove) {
@@ -142,6 +196,22 @@ TEST_P(PlayScreen, APowerupButtonExplainsArmsOrDisarms) {
     EXPECT_FALSE(showsText(game::copy("powerup1_purchase_desc")));
     game().seconds(1);
     EXPECT_THAT(drive::texts(), Contains("3"));
+}
+
+TEST_P(PlayScreen, TheLockedPopupLeavesTheBackKeyToTheScreen) {
+    startLevel("2");
+    tap("showPowerupInfo");
+    awaitText("This powerup is locked until level 17");
+    pressBack();
+    game().seconds(1);
+    EXPECT_TRUE(showsText("This powerup is locked until level 17"));
+    EXPECT_FALSE(drive::Session::findTarget("resumeButtonClicked"));
+
+    tap("closeButtonClicked");
+    game().seconds(1);
+    pressBack();
+    game().seconds(1);
+    EXPECT_TRUE(drive::Session::findTarget("resumeButtonClicked"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, PlayScreen, support::bothSkins);

@@ -13,7 +13,7 @@ void FXColorBurst::addLayer(const Art& art) {
         explosion.withAnimation(std::string(art.prefix) + colorWord(color), std::to_string(color), Globals::FX_FPS);
     }
     explosion.attach().setPivot(art.pivot.x, art.pivot.y);
-    explosion.setScale(1.4 / Globals::FX_SCALE); // A burst spills over its cell.
+    explosion.setScale(1 / Globals::FX_SCALE);
 }
 
 void FXColorBurst::play(int tileType) {

@@ -1,5 +1,6 @@
 #include "game/gui/game/fx/FXTextBigEffect.h"
 
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 
 namespace game {
@@ -12,15 +13,33 @@ constexpr Words cakeWords{"gameOverlay_delectable", "gameOverlay_delish", "gameO
 constexpr Words dragonWords{"gameOverlay_crispy", "gameOverlay_roasted", "gameOverlay_scorched", "gameOverlay_sickBurn",
                             "gameOverlay_toasty"};
 
+std::string_view perfectWord() { return isCakeSkin() ? "gameOverlay_ribbonPerfect" : "gameOverlay_perfect"; }
+
 } // namespace
 
-void FXWordEffect::popUp(std::initializer_list<std::string_view> pictures, double seconds, double drop) {
+void FXWordEffect::addWords(std::span<const std::string_view> words) {
+    if (!_word) _word = create<lkGpuTransformNode>();
+    _exclaimation = create<lkGpuAnimatedSpriteNode>();
+    for (const std::string_view word : words) _exclaimation->withAnimation(word, word);
+    _exclaimation->attach(_word);
+}
+
+void FXWordEffect::addBacking(std::string_view picture) {
+    if (!_word) _word = create<lkGpuTransformNode>();
+    _ribbon = create<lkGpuSpriteNode>().usingTextureFromLibrary(picture).center();
+}
+
+void FXWordEffect::popUp(std::string_view word, bool backed, double seconds, double drop) {
     constexpr double hold = 0.5;
-    _word.release();
-    _word = create<lkGpuTransformNode>().attach();
-    for (const std::string_view picture : pictures) {
-        _word->create<lkGpuSpriteNode>().usingTextureFromLibrary(picture).center().attach(_word);
+    if (backed) {
+        _ribbon->attach(_word);
+        _exclaimation->toTop();
+    } else if (_ribbon) {
+        _ribbon->detach();
     }
+    _exclaimation->gotoAndStop(word);
+    _exclaimation->center();
+    _word->attach();
     tween(_word, seconds)
         .fromTo(prop::scale, 0.1, 1)
         .fromTo(prop::y, drop, 0)
@@ -29,7 +48,20 @@ void FXWordEffect::popUp(std::initializer_list<std::string_view> pictures, doubl
         .repeat(1)
         .repeatDelay(hold)
         .yoyo();
-    delayS(2 * seconds + hold + 0.1, &FXWordEffect::finish);
+    delayS(2 * seconds + hold + 0.1, &FXWordEffect::end);
+}
+
+void FXWordEffect::end() {
+    _word->detach();
+    finish();
+}
+
+void FXTextBigEffect::onCreate() {
+    const Words& tiers = isCakeSkin() ? cakeWords : dragonWords;
+    std::vector<std::string_view> words(tiers.begin(), tiers.end());
+    words.push_back(perfectWord());
+    addWords(words);
+    if (isCakeSkin()) addBacking("gameOverlay_ribbon");
 }
 
 void FXTextBigEffect::play(std::string_view kind, int count) {
@@ -38,18 +70,28 @@ void FXTextBigEffect::play(std::string_view kind, int count) {
     reset();
     playEffect("powerupActivation");
     if (kind == "score" && count >= 10) {
-        popUp({(isCakeSkin() ? cakeWords : dragonWords)[std::min(count / 10, 5) - 1]}, seconds, drop);
+        popUp((isCakeSkin() ? cakeWords : dragonWords)[std::min(count / 10, 5) - 1], false, seconds, drop);
     } else if (kind == "perfect") {
-        isCakeSkin() ? popUp({"gameOverlay_ribbon", "gameOverlay_ribbonPerfect"}, seconds, drop)
-                     : popUp({"gameOverlay_perfect"}, seconds, drop);
+        popUp(perfectWord(), isCakeSkin(), seconds, drop);
     } else {
         finish();
     }
 }
 
+namespace {
+
+std::string_view bonusWord() { return isCakeSkin() ? "gameOverlay_characterBonus" : "gameOverlay_dragonBonus"; }
+
+} // namespace
+
+void FXTextSmallEffect::onCreate() {
+    const std::array words{bonusWord()};
+    addWords(words);
+}
+
 void FXTextSmallEffect::play() {
     reset();
-    popUp({isCakeSkin() ? "gameOverlay_characterBonus" : "gameOverlay_dragonBonus"}, 0.5, 0);
+    popUp(bonusWord(), false, 0.5, 0);
 }
 
 } // namespace game

@@ -22,9 +22,9 @@ void FXTextScoreEffect::play(double score) {
     frame().setSize(size);
     _dummy->clear().drawOffsetRect(-size.width / 2, -size.height / 2, size.width, size.height, 0, 0);
 
-    tween(_score, 0.3).fromTo(prop::scale, 0.5, 1).fromTo(prop::alpha, 0, 1);
+    tween(_score, 0.3).fromTo(prop::scale, 0.5, 1).fromTo(prop::alpha, 0, 1).ease(Ease::quadOut);
     tween(_score, 0.2).to(prop::scale, 1.4).to(prop::alpha, 0).ease(Ease::quadIn).delay(0.4);
-    delayS(0.7, &FXTextScoreEffect::finish);
+    delayF(1, [this] { delayS(0.7, &FXTextScoreEffect::finish); });
 }
 
 } // namespace game

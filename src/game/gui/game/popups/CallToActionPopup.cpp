@@ -11,13 +11,15 @@ namespace {
 
 struct Look {
     std::string_view sheet, squiggle, verb, noun;
-    /// The squiggle's middle, as a share of the sheet's height.
-    double squiggleY;
+    lkGpuTextFormat title, tip;
 };
 
 Look look() {
-    if (isCakeSkin()) return {"settings_blankBottom", "squigglyBottom_small", "Serve", "Customer", 0.5};
-    return {"settings_bkg", "squigglyBottom", "Stop", "Goblin", 0.41};
+    if (isCakeSkin()) {
+        return {"settings_blankBottom",   "squigglyBottom_small",        "Serve", "Customer",
+                Skin::CALLTOACTION_TITLE, Skin::CALLTOACTION_DESCRIPTION};
+    }
+    return {"settings_bkg", "squigglyBottom", "Stop", "Goblin", Skin::DRAGON_POPUP_TITLE, inkText(36)};
 }
 
 } // namespace
@@ -29,9 +31,9 @@ void CallToActionPopup::onCreate() {
                                          goals == 1 ? "" : "s", state.turnsRemaining);
 
     setupSheet(look().sheet);
-    const Size box{0.65 * frame().width(), frame().height() / 2};
-    _title = addText(*this, box, "Level " + state.id, popupTitle(Skin::CALLTOACTION_TITLE)).withSize(80);
-    _tip = addText(*this, box, task, popupBody(Skin::CALLTOACTION_DESCRIPTION)).withSize(54);
+    const Size box{0.8 * frame().width(), frame().height() / 2};
+    _title = addText(*this, box, "Level " + state.id, look().title);
+    _tip = addText(*this, box, task, look().tip);
     _squigglyTop = addPicture(*this, look().squiggle);
     user().lockPlay();
 }
@@ -39,10 +41,15 @@ void CallToActionPopup::onCreate() {
 void CallToActionPopup::onPreRelease() { user().unlockPlay(); }
 
 void CallToActionPopup::layoutSheet() {
-    centerAcrossAt(_title, frame(), 0.25 * frame().height());
-    centerAcrossAt(_squigglyTop, frame(), look().squiggleY * frame().height());
-    const double tipTop = isCakeSkin() ? frame().height() / 2 : _squigglyTop->y();
-    centerAcrossAt(_tip, frame(), (tipTop + frame().height()) / 2);
+    const double height = frame().height();
+    centerAcrossAt(_title, frame(), 0.25 * height);
+    if (isCakeSkin()) {
+        centerIn(_squigglyTop, frame());
+        _tip->setPosition(_title->x(), 0.75 * height - heightOf(_tip) / 2);
+    } else {
+        centerAcrossAt(_squigglyTop, frame(), 0.35 * height);
+        _tip->setPosition(_title->x(), (_squigglyTop->y() + height) / 2 - heightOf(_tip) / 2);
+    }
 }
 
 void CallToActionPopup::show() {

@@ -26,8 +26,8 @@ void GameOutOfMoves::onCreate() {
     }
 
     const std::size_t left = gameState().objectives.size();
-    _remainingGoalText = addText(*this, {400, 56}, fmt::format("Remaining Goals: {}", left),
-                                 popupBody(atSize(Skin::NOMOVES_REMAININGGOALS_TEXT_FORMAT, 42)));
+    _remainingGoalText = addText(*this, {282, 32}, fmt::format("Remaining Goals: {}", left),
+                                 isCakeSkin() ? Skin::NOMOVES_REMAININGGOALS_TEXT_FORMAT : inkText(48));
     _bar = create<LevelInfoStarScoresBar>();
     _bar->setup();
     _bar->setProgress(1 - static_cast<double>(left) / gameState().totalObjectives);
@@ -37,13 +37,11 @@ void GameOutOfMoves::onCreate() {
 }
 
 void GameOutOfMoves::layoutSheet() {
-    // The dragon's sheet is the taller one, and its pieces spread over all of it.
-    const double spread = isCakeSkin() ? 1 : 1.28;
-    centerAcross(_title, frame(), isCakeSkin() ? 42 : 90);
-    centerAcross(_squigglyBottom, frame(), 138 * spread);
-    centerAcrossAt(_remainingGoalText, frame(), 206 * spread);
-    centerAcross(_bar, frame(), 242 * spread);
-    centerAcross(_giveup, frame(), 313 * spread);
+    centerAcross(_title, frame(), isCakeSkin() ? 30 : 60);
+    centerAcrossAt(_squigglyBottom, frame(), 138);
+    centerAcrossAt(_remainingGoalText, frame(), 194);
+    _bar->setTransformPosition(std::floor((frame().width() - _bar->frame().width()) / 2), 242);
+    centerAcross(_giveup, frame(), 313);
 }
 
 void GameOutOfMoves::giveupButtonClicked() {

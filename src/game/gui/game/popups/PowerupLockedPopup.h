@@ -8,6 +8,9 @@ namespace game {
 class PowerupLockedPopup final : public PowerupSheet {
 public:
     void setup(std::string_view powerupID);
+
+private:
+    void layoutSheet() override;
 };
 
 } // namespace game

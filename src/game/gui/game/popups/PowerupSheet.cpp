@@ -11,7 +11,7 @@ void PowerupSheet::describe(std::string_view powerupID, std::string_view title, 
     addCloseButton();
     const double textWidth = 0.8 * frame().width();
     _title = addText(*this, {textWidth, 50}, title, popupTitle(Skin::TRANSACTION_PROGRESS_TITLE));
-    _description = addText(*this, {textWidth, 100}, description, popupBody(Skin::RESULTS_TITLE_TEXT_FORMAT));
+    _description = addText(*this, {textWidth, 50}, description, popupBody(Skin::RESULTS_TITLE_TEXT_FORMAT));
 
     if (isCakeSkin()) {
         _powerupBackground = addPicture(*this, "powerup_btnUp");

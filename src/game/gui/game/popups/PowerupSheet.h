@@ -13,7 +13,6 @@ protected:
 
     static constexpr double iconScale = 1.5;
 
-private:
     Link<lkGpuTextNode> _title, _description;
     Link<lkGpuSpriteNode> _powerupBackground, _powerup;
 };

@@ -15,10 +15,6 @@ void PowerupBreakCrossEffect::declare(Type<PowerupBreakCrossEffect>& type) {
 void PowerupBreakCrossEffect::onCreate() {
     const Point center = cellCenter(cellOf(*creatorAs<GridTile>()));
     gpuTransform().attach(board().fxft()).setPosition(center);
-    // The beams run to the edges of the board, not on over the goals and the score.
-    const Size cells{board().grid().width() * Skin::GAME_TILE_SPACING,
-                     board().grid().height() * Skin::GAME_TILE_SPACING};
-    gpuTransform().setClipRect(Rect{-center.x, -center.y, cells.width, cells.height});
     for (const double degrees : {0, 90, 180, 270}) {
         auto& beam =
             create<lkGpuAnimatedSpriteNode>().withAnimation("fx_linethru", "fx", 12).play("fx", false).attach();

@@ -1,6 +1,7 @@
 #include "game/gui/game/powerups/RecolorPowerup.h"
 
 #include "game/gui/game/Board.h"
+#include "game/gui/game/GridTile.h"
 #include "game/gui/game/powerups/ActivatePowerupTileEffect.h"
 #include "game/gui/game/powerups/ForceTileType.h"
 #include "game/models/GameState.h"
@@ -18,10 +19,7 @@ void RecolorPowerup::triggerPowerup(GridTile& tile) {
 
 void RecolorPowerup::recolor(Cell cell, int tileType) { run<ForceTileType>(cell, tileType); }
 
-bool RecolorPowerup::holdsTile(Cell cell) {
-    const IntGrid& layout = gameState().grid;
-    return layout.contains(cell) && layout[cell] != 0;
-}
+bool RecolorPowerup::holdsTile(Cell cell) { return gameState().grid.contains(cell) && !tileAt(cell).isHole(); }
 
 void RecolorPowerup::end() {
     shout(msg::endPowerupWithSearch);

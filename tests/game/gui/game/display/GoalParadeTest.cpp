@@ -83,7 +83,7 @@ protected:
 
     void clearGoal(std::size_t slot) {
         armGoalPowerup();
-        game().tap(onStage(goal(slot), 40));
+        game().tap(onStage(goal(slot), 20));
     }
 
     bool awaitMove() {
