@@ -29,7 +29,8 @@ private:
     std::optional<std::string> _old;
 };
 
-/// An X server of our own, with nothing on it.
+/// An X server of our own, with nothing on it. It has only its built-in font, whatever fonts the machine has, so that
+/// the toolkit's own message box gives way to the helper that the tests stand in for.
 class VirtualScreen {
 public:
     VirtualScreen() = default;
@@ -46,8 +47,9 @@ public:
     }
 
 private:
-    host::ChildProcess _server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1000x700x24"},
-                               host::ChildProcess::Output::captured};
+    host::ChildProcess _server{
+        {"Xvfb", "-displayfd", "1", "-noreset", "-fp", "built-ins", "-screen", "0", "1000x700x24"},
+        host::ChildProcess::Output::captured};
 };
 
 } // namespace support
