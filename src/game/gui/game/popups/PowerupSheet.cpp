@@ -6,12 +6,14 @@
 
 namespace game {
 
-void PowerupSheet::describe(std::string_view powerupID, std::string_view title, std::string_view description) {
+void PowerupSheet::describe(std::string_view powerupID, std::string_view title, std::string_view description,
+                            double descriptionHeight) {
     setupSheet(isCakeSkin() ? "settings_blankTop" : "settings_bkg");
     addCloseButton();
     const double textWidth = 0.8 * frame().width();
     _title = addText(*this, {textWidth, 50}, title, popupTitle(Skin::TRANSACTION_PROGRESS_TITLE));
-    _description = addText(*this, {textWidth, 100}, description, popupBody(Skin::RESULTS_TITLE_TEXT_FORMAT));
+    _description =
+        addText(*this, {textWidth, descriptionHeight}, description, popupBody(Skin::RESULTS_TITLE_TEXT_FORMAT));
 
     if (isCakeSkin()) {
         _powerupBackground = addPicture(*this, "powerup_btnUp");
