@@ -1,5 +1,8 @@
 #include "game/User.h"
 #include "game/core/Blob.h"
+#include "game/core/Tutorial.h"
+#include "game/gui/tutorials/widgets/TutorialFrame.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -29,6 +32,17 @@ struct TutorialJourney : support::SkinFixture {
         awaitScreen("GameScreen");
     }
 
+    /// The one frame that the lesson shows is centred on the cell.
+    static void expectFrameAround(drive::Cell cell) {
+        const auto frames = onScreen<game::TutorialFrame>(*lumenkit::lk::singleton<game::Tutorial>().currentTutorial());
+        ASSERT_EQ(frames.size(), 1U);
+        const auto pictures = onScreen<lumenkit::lkGpuSpriteNode>(*frames[0]);
+        ASSERT_EQ(pictures.size(), 1U);
+        const host::Point center = frames[0]->gpuTransform().localToGlobal(pictures[0]->position());
+        EXPECT_NEAR(center.x, play().center(cell).x, 1) << cell.column << ", " << cell.row;
+        EXPECT_NEAR(center.y, play().center(cell).y, 1) << cell.column << ", " << cell.row;
+    }
+
     void expectBoardToBeLocked() {
         const drive::Play before = play();
         game().drag(drive::Path{{2, 3}, {2, 4}});
@@ -42,6 +56,7 @@ TEST_P(TutorialJourney, LevelOneTeachesThreeDragsThatCostNoMove) {
     for (const drive::Path& drag : Player::guidedDrags("1")) {
         ASSERT_TRUE(awaitMove());
         awaitCopy("tutorial_first_" + std::to_string(++step));
+        expectFrameAround(drag.back());
         expectWrongDragsToChangeNothing(drag);
         game().drag(drag);
         EXPECT_EQ(play().moves, 3);
@@ -66,19 +81,24 @@ TEST_P(TutorialJourney, TheShieldResetsAfterAShortMoveAndFallsToTheHeldOne) {
         awaitCopy(text);
         tap("tutThingClicked");
     }
+    expectFrameAround(drags[0].back());
     expectWrongDragsToChangeNothing(drags[0]);
     game().drag(drags[0]);
     awaitCopy("tutorial_shield_4");
     ASSERT_TRUE(awaitMove());
+    expectFrameAround(drags[1].back());
     game().drag(drags[1]);
 
     awaitCopy("tutorial_shield_5");
     EXPECT_EQ(play().goals.at(0).progress, 0);
     ASSERT_TRUE(awaitMove());
+    expectFrameAround(drags[2].back());
     game().drag(drags[2]);
     game().seconds(2);
     EXPECT_EQ(play().logic, "frozen");
     awaitCopy("tutorial_shield_7");
+    // The corner of the L, which counts twice.
+    expectFrameAround({1, 3});
     tap("tutThingClicked");
     awaitScreen("ResultsScreen");
     EXPECT_TRUE(drive::lastResult().won);

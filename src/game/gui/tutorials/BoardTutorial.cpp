@@ -45,6 +45,8 @@ Overlay& BoardTutorial::addOverlay() {
 
 void BoardTutorial::clearOverlays() {
     for (const Link<lkObject>& overlay : std::exchange(_overlays, {})) overlay.release();
+    endNodeFrame.release();
+    patternframe.release();
 }
 
 void BoardTutorial::guideDrag(Drag drag) {
@@ -60,7 +62,7 @@ void BoardTutorial::guideDrag(Drag drag) {
     showBubble(_drag->bubble);
     pulseFirstTile();
     addOverlay<TileDragPathEffect>().setup(_drag->path);
-    frameTile(_drag->path.back());
+    frameTile(_drag->path.back(), _drag->frame);
 }
 
 void BoardTutorial::awaitTap(const Bubble& bubble, const Path& lit) {
@@ -76,17 +78,24 @@ void BoardTutorial::dimBoard() {
 }
 
 void BoardTutorial::showBubble(const Bubble& bubble, std::string_view subText) {
-    const Rect topRow = tileBoundsIn(*this, {2, 1});
+    const Rect board = boardBoundsIn(*this);
     const auto [width, height] = bubble.size;
-    const double gap = 0.15 * topRow.height;
-    const double top = bubble.place == Place::above   ? topRow.y - gap - height
-                       : bubble.place == Place::below ? topRow.bottom() + 2 * gap
-                                                      : topRow.y;
-    const Rect bounds{(frame().width() - width) / 2, top, width, height};
+    const Rect bounds{(frame().width() - width) / 2, board.y + bubble.ofBoard * board.height + bubble.offset, width,
+                      height};
     addOverlay<TutorialSpeechBubble>().setup(copy(bubble.textID), bounds, subText);
 }
 
-void BoardTutorial::frameTile(Cell cell) { addOverlay<TutorialFrame>().setup(tileBoundsIn(*this, cell)); }
+void BoardTutorial::frameTile(Cell cell, FrameField field) {
+    run<TutHelperPutFrameAroundTileAtPosition>(*this, cell, field);
+}
+
+void TutHelperPutFrameAroundTileAtPosition::onRun(BoardTutorial& tutorial, Cell position,
+                                                  BoardTutorial::FrameField field) {
+    Link<TutorialFrame>& frame = tutorial.*field;
+    frame.release();
+    frame = tutorial.create<TutorialFrame>();
+    frame->setup(tileBoundsIn(tutorial, position));
+}
 
 void BoardTutorial::pulseFirstTile() {
     _firstNodePulse.release();

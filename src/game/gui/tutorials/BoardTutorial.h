@@ -7,6 +7,7 @@
 namespace game {
 
 class TilePulserEffect;
+class TutorialFrame;
 
 /// A tutorial that sets the board up and lets the player make only the drags that it shows. A subclass queues its
 /// steps as states; each begins with `guideDrag` or `awaitTap`, and has `clearOverlays` as its stop callback.
@@ -26,18 +27,20 @@ protected:
     /// The tile codes of the 3 x 3 middle of a 5 x 5 board, row by row; the border is holes.
     using Snapshot = std::array<std::array<int, 3>, 3>;
 
-    /// Where a bubble sits, by the top row of tiles.
-    enum class Place { above, below, over };
-
+    /// Centred across; its top is `ofBoard` board heights and `offset` units below the board's top.
     struct Bubble {
         std::string_view textID;
-        Place place = Place::above;
-        Size size{400, 116};
+        Size size{260, 120};
+        double ofBoard = 0;
+        double offset = 0;
     };
+    using FrameField = Link<TutorialFrame> BoardTutorial::*;
 
     struct Drag {
         Path path;
         Bubble bubble;
+        /// Holds the frame around the path's last cell.
+        FrameField frame = &BoardTutorial::endNodeFrame;
         /// What the move leaves, and refills from. The last drag has none: the board is the player's from then on.
         std::optional<Snapshot> boardAfter;
         /// The board stays dimmed while the move plays out.
@@ -51,10 +54,15 @@ protected:
     void guideDrag(Drag drag);
     /// Dims the board but for the lit cells, and shows the bubble until a tap anywhere.
     void awaitTap(const Bubble& bubble, const Path& lit = {});
-    void frameTile(Cell cell);
+    void frameTile(Cell cell, FrameField field);
     void clearOverlays();
 
+    Link<TutorialFrame> endNodeFrame;
+    Link<TutorialFrame> patternframe;
+
 private:
+    friend class TutHelperPutFrameAroundTileAtPosition;
+
     void onPreRelease() override;
     void waiting_turnEnded() { next(); }
     void done_onStart();
@@ -77,6 +85,12 @@ private:
 
     std::vector<Link<lkObject>> _overlays;
     Link<TilePulserEffect> _firstNodePulse;
+};
+
+/// Frames a tile for a tutorial, which keeps the frame in the given field.
+class TutHelperPutFrameAroundTileAtPosition final : public IScript {
+public:
+    void onRun(BoardTutorial& tutorial, Cell position, BoardTutorial::FrameField field);
 };
 
 } // namespace game

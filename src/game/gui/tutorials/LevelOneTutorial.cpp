@@ -20,19 +20,21 @@ BoardTutorial::Snapshot LevelOneTutorial::firstSnapshot() const { return {{{1, 0
 
 void LevelOneTutorial::moveFirstPieceAcross_onStart() {
     guideDrag({.path = {{1, 1}, {2, 1}, {3, 1}},
-               .bubble = {.textID = "tutorial_first_1", .place = Place::below},
+               .bubble = {.textID = "tutorial_first_1", .ofBoard = 0.5},
                .boardAfter = Snapshot{{{0, 0, 1}, {1, 1, 2}, {2, 0, 2}}},
                .staysDimmed = true});
 }
 
 void LevelOneTutorial::movePieceDown_onStart() {
     guideDrag({.path = {{3, 1}, {3, 2}},
-               .bubble = {.textID = "tutorial_first_2"},
+               .bubble = {.textID = "tutorial_first_2", .offset = -78},
                .boardAfter = Snapshot{{{0, 1, 0}, {0, 0, 2}, {2, 0, 2}}}});
 }
 
 void LevelOneTutorial::moveInPattern_onStart() {
-    guideDrag({.path = {{3, 2}, {3, 1}, {2, 1}, {1, 1}}, .bubble = {.textID = "tutorial_first_3"}});
+    guideDrag({.path = {{3, 2}, {3, 1}, {2, 1}, {1, 1}},
+               .bubble = {.textID = "tutorial_first_3", .offset = -78},
+               .frame = &LevelOneTutorial::patternframe});
 }
 
 } // namespace game

@@ -26,32 +26,33 @@ void LevelShieldTutorial::onCreate() {
 BoardTutorial::Snapshot LevelShieldTutorial::firstSnapshot() const { return {{{1, 2, 2}, {1, 1, 3}, {3, 2, 2}}}; }
 
 void LevelShieldTutorial::explain(std::string_view textID) {
-    awaitTap({.textID = textID, .place = Place::over, .size = {440, 240}});
+    awaitTap({.textID = textID, .size = {320, 240}, .ofBoard = 0.1});
 }
 
 void LevelShieldTutorial::makeFirstMatch_onStart() {
     guideDrag({.path = {{1, 1}, {2, 1}, {3, 1}, {3, 2}},
-               .bubble = {.textID = "tutorial_shield_3"},
+               .bubble = {.textID = "tutorial_shield_3", .ofBoard = -0.25},
                .boardAfter = Snapshot{{{2, 1, 2}, {2, 2, 3}, {3, 2, 2}}}});
 }
 
 void LevelShieldTutorial::makeBadShieldMove_onStart() {
     guideDrag({.path = {{2, 2}, {2, 1}},
-               .bubble = {.textID = "tutorial_shield_4"},
+               .bubble = {.textID = "tutorial_shield_4", .offset = -78},
                .boardAfter = Snapshot{{{2, 2, 1}, {2, 1, 3}, {3, 2, 2}}}});
 }
 
 void LevelShieldTutorial::makeShieldMatch_onStart() {
     guideDrag({.path = {{1, 3}, {1, 2}, {1, 1}, {2, 1}},
-               .bubble = {.textID = "tutorial_shield_6", .size = {480, 116}},
+               .bubble = {.textID = "tutorial_shield_6", .size = {440, 200}, .offset = -130},
+               .frame = &LevelShieldTutorial::patternframe,
                .staysDimmed = true,
                .freezes = true});
 }
 
 void LevelShieldTutorial::highlightDoubledipTile_onStart() {
     constexpr Cell corner{1, 3};
-    awaitTap({.textID = "tutorial_shield_7", .size = {480, 150}}, {{1, 1}, {1, 2}, corner, {2, 3}, {3, 3}});
-    frameTile(corner);
+    awaitTap({.textID = "tutorial_shield_7", .offset = -78}, {{1, 1}, {1, 2}, corner, {2, 3}, {3, 3}});
+    frameTile(corner, &LevelShieldTutorial::patternframe);
 }
 
 void LevelShieldTutorial::highlightDoubledipTile_onStop() {

@@ -70,7 +70,7 @@ void VictoryBanner::shakeVictoryBanner() {
     constexpr auto& intensity = prop::of<&VictoryBanner::_shakeIntensity, &VictoryBanner::setShakeIntensity>;
     auto& bonus = _bonus->gpuTransform();
     clearTweens(intensity);
-    bonus.clearTweens();
+    bonus.clearTweens(prop::alpha);
     bonus.setAlpha(1);
     tween(*this, 1.5).fromTo(intensity, 1, 0).ease(Ease::quadInOut);
     tween(bonus, 0.75).delay(1.2).to(prop::alpha, 0).ease(Ease::quadInOut);

@@ -3,6 +3,7 @@
 #include "game/core/Data.h"
 #include "game/core/Skin.h"
 #include "game/gui/Layout.h"
+#include "game/gui/TextFormats.h"
 #include "game/gui/tutorials/BoardBounds.h"
 #include "game/gui/tutorials/widgets/TutorialSpeechBubble.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuQuadNode.h"
@@ -26,24 +27,36 @@ void ArmedPowerupHint::onPreCreate() {
 }
 
 void PowerupInUse::setup(std::string_view powerupID) {
+    constexpr Size panel{400, 130};
     constexpr double margin = 15;
-    frame().setSize(400, 130);
-    addPanel(*this);
+    constexpr double copyHeight = 104;
+    frame().setSize(panel.width, panel.height);
+    addPanel(*this, isCakeSkin() ? Skin::BEIGE_TEXT_COLOR : Skin::DRAGON_BROWN_POPUP_COLOR);
 
-    if (isCakeSkin()) centerDown(addPicture(*this, "powerup_btnUp"), frame(), margin);
-    lkGpuSpriteNode& icon = addPicture(*this, powerupIcon(powerupID));
-    centerDown(icon, frame(), margin);
+    const std::string copyText = copy(std::string(powerupID) + "_purchase_desc");
+    if (isCakeSkin()) {
+        lkGpuSpriteNode& background = addPicture(*this, "powerup_btnUp");
+        const Point corner{margin, (panel.height - heightOf(background)) / 2};
+        background.setPosition(corner);
+        addPicture(*this, powerupIcon(powerupID)).setPosition(corner);
+        lkGpuTextNode& text = addText(*this, {panel.width - (widthOf(background) + 30), copyHeight}, copyText,
+                                      Skin::BUYPOWERUPS_AMOUNT_TEXT_FORMAT);
+        centerDown(text, frame(), widthOf(background) + margin);
+    } else {
+        lkGpuSpriteNode& icon = addPicture(*this, powerupIcon(powerupID));
+        icon.setPosition(margin, (panel.height - heightOf(icon)) / 2 + 10);
+        lkGpuTextNode& text = addText(*this, {panel.width - (widthOf(icon) + 30), copyHeight}, copyText, inkText(32));
+        text.setHAlign(HAlign::left);
+        centerDown(text, frame(), rightOf(icon) + 10);
+    }
 
-    const double left = rightOf(icon) + 10;
-    lkGpuTextNode& text = addText(*this, {frame().width() - left - margin, 104},
-                                  copy(std::string(powerupID) + "_purchase_desc"), tutorialTextFormat());
-    if (isDragonSkin()) text.withSize(32).setHAlign(HAlign::left);
-    centerDown(text, frame(), left);
-
-    // Out of the way of what the powerup is aimed at: over the board for a goal, else over the goals.
-    const double scale = transformScale();
-    setTransformX((lk::scene().width() - frame().width() * scale) / 2);
-    setTransformY(powerupID == "powerup2" ? (lk::scene().height() - frame().height() * scale) / 2 : 140 * scale);
+    // Over the goals, or over the board for the powerup that is aimed at a goal; shrunk only on a very narrow scene.
+    const Size scene{lk::scene().width(), lk::scene().height()};
+    const double scale = scene.width < panel.width ? scene.width / Skin::DESIGN_WIDTH : 1;
+    const bool overBoard = powerupID == "powerup2";
+    setTransformScale(scale);
+    setTransformX((scene.width - panel.width * scale) / 2);
+    setTransformY(overBoard ? (scene.height - panel.height * scale) / 2 : (scale < 1 ? 100 * scale : 140));
 }
 
 void PowerupInUseAlphaBackground::setup() {

@@ -1,24 +1,16 @@
 #include "game/gui/tutorials/widgets/TutorialNewPowerup.h"
 
 #include "game/User.h"
+#include "game/gui/Layout.h"
 #include "game/gui/TextFormats.h"
 #include "game/gui/tutorials/widgets/FullScreenHitbox.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 
 namespace game {
-namespace {
-
-struct Look {
-    /// From the icon's corner to the badge's, and from there to the count's.
-    Point badgeOffset, countOffset;
-};
-
-Look look() { return isCakeSkin() ? Look{{0, 0}, {55, 65}} : Look{{5, 0}, {59, 77}}; }
-
-} // namespace
 
 void TutorialNewPowerup::setup(std::string_view powerupID, int charges) {
     describe(powerupID, "Powerup Unlocked!", copy(std::string(powerupID) + "_unlock_desc"));
+    if (isDragonSkin()) description().withSize(36);
     _powerupCounterBack = addPicture(*this, "powerup_multiplier");
     _powerupCounterBack->setScale(iconScale);
     const Size box{_powerupCounterBack->width() / 2, _powerupCounterBack->height() / 2};
@@ -31,9 +23,20 @@ void TutorialNewPowerup::setup(std::string_view powerupID, int charges) {
 }
 
 void TutorialNewPowerup::layoutSheet() {
-    PowerupSheet::layoutSheet();
-    _powerupCounterBack->setPosition(icon().position() + look().badgeOffset);
-    _powerupCount->setPosition(_powerupCounterBack->position() + look().countOffset);
+    const lkFrame& sheet = frame();
+    centerAcrossAt(title(), sheet, 0.25 * sheet.height());
+    centerAcrossAt(description(), sheet, 0.75 * sheet.height());
+    if (const Link<lkGpuSpriteNode>& background = iconBackground()) {
+        const Point corner{(sheet.width() - widthOf(*background)) / 2, (sheet.height() - heightOf(*background)) / 2};
+        for (lkGpuSpriteNode* picture : {background.get(), &icon(), _powerupCounterBack.get()}) {
+            picture->setPosition(corner);
+        }
+        _powerupCount->setPosition(corner + Point{55, 65});
+        return;
+    }
+    centerIn(icon(), sheet);
+    _powerupCounterBack->setPosition(icon().position() + Point{5, 0});
+    _powerupCount->setPosition(_powerupCounterBack->position() + Point{59, 77});
 }
 
 void TutorialNewPowerup::onOutComplete() {

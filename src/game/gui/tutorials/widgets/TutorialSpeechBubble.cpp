@@ -8,21 +8,16 @@ namespace game {
 
 lkGpuTextFormat tutorialTextFormat() { return popupBody(Skin::BUYPOWERUPS_AMOUNT_TEXT_FORMAT, 48); }
 
-void addPanel(lkWidget& widget) {
+void addPanel(lkWidget& widget, std::uint32_t color) {
     constexpr double radius = 10;
-    constexpr double rim = 3;
     const auto [width, height] = widget.frame().size();
-    // The rim sets the panel off from the pale parts of the goal strip behind it.
-    auto& outline = widget.create<lkGpuShapeNode>();
-    outline.drawRoundedRect(width + 2 * rim, height + 2 * rim, radius + rim, Skin::BROWN_DARK_TEXT_COLOR).attach();
-    outline.setPosition(-rim, -rim);
-    widget.create<lkGpuShapeNode>().drawRoundedRect(width, height, radius, Skin::BEIGE_TEXT_COLOR).attach();
+    widget.create<lkGpuShapeNode>().drawRoundedRect(width, height, radius, color).attach();
 }
 
 void TutorialSpeechBubble::setup(std::string_view text, const Rect& bounds, std::string_view subText) {
     frame().setSize(bounds.width, bounds.height);
     setTransformPosition(bounds.x, bounds.y);
-    addPanel(*this);
+    addPanel(*this, Skin::BEIGE_TEXT_COLOR);
 
     const lkGpuTextFormat format = tutorialTextFormat();
     lkGpuTextNode& copy =

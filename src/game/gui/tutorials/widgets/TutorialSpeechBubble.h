@@ -18,6 +18,6 @@ public:
 /// The tutorials' lettering, for the skin.
 lkGpuTextFormat tutorialTextFormat();
 /// A rounded panel the size of the widget's frame.
-void addPanel(lkWidget& widget);
+void addPanel(lkWidget& widget, std::uint32_t color);
 
 } // namespace game

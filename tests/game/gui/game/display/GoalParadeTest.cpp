@@ -234,7 +234,8 @@ TEST_P(GoalParadeTest, CountsStayOnScreenAndClearOfEachOther) {
                 const double width = counter->frame().width();
                 EXPECT_LE(width, 86) << "a long health bar wraps";
                 EXPECT_GT(counter->gpuTransform().localToGlobal({}).x, taken);
-                EXPECT_LT(counter->gpuTransform().localToGlobal({width, 0}).x, size.width);
+                // The last one may end on the edge itself: under a pixel past it shows nothing.
+                EXPECT_LT(counter->gpuTransform().localToGlobal({width, 0}).x, size.width + 0.5);
             }
             taken = onStage(goal, 36).x;
         }

@@ -14,24 +14,24 @@ namespace {
 constexpr double goalWidth = 128;
 constexpr double gemHop = 32;
 /// From a goblin's ear to the far side of its gem.
-constexpr double artWidth = 134;
-constexpr double largestScale = 0.92;
-/// Where fireballs burst: on the goblin, who runs behind its gem.
-constexpr Point targetPoint{16, 168};
+constexpr double artWidth = 121;
 
 struct Look {
     const char* runSound;
     double impScale;
-    /// The middle of the goblin's picture, and of the health bar.
-    double impX;
+    /// How far the goblin stands right of the goal's middle.
+    double impOffset;
     /// The gem's bottom centre.
     Point gemAt;
+    /// Where fireballs burst.
+    Point targetPoint;
 };
 
-/// A pattern goal is carried by the same goblin as a health goal.
+/// A goblin holds its gem out in front; a shield goblin, drawn at half the scale, carries it on its back. A pattern
+/// goal is carried by the same goblin as a health goal.
 const Look& look(const LevelObjective& goal) {
-    static constexpr Look regular{"ImpRegularRun_0", 0.5, 46, {64, 170}};
-    static constexpr Look shield{"ImpShieldRun_0", 0.5, 46, {64, 164}};
+    static constexpr Look regular{"ImpRegularRun_0", 0.25, -18, {64, 170}, {(goalWidth - 2 * 0.25) / 2 - 18 + 1, 210}};
+    static constexpr Look shield{"ImpShieldRun_0", 0.125, 14, {64 - 8, 164}, {64, 192 - 14}};
     return goal.type == Globals::OBJECTIVE_SHIELD ? shield : regular;
 }
 
@@ -59,9 +59,10 @@ void DragonGoalWidget::dress() {
     _healthbar->setup(info());
 }
 
-/// Only the pictures shrink, about the goal's foot; the hit area stays as it is.
+/// Only the pictures shrink, about the goal's foot, and only as far as the neighbours need; the hit area stays as
+/// it is.
 void DragonGoalWidget::fitInto(double room) {
-    const double scale = std::min(largestScale, room / artWidth);
+    const double scale = std::min(1.0, room / artWidth);
     const Point pivot = Point{goalWidth / 2, frame().height()} * (1 - 1 / scale);
     gpuTransform().setScale(scale);
     gpuTransform().setPivot(pivot.x, pivot.y);
@@ -69,11 +70,12 @@ void DragonGoalWidget::fitInto(double room) {
 
 void DragonGoalWidget::onRefreshLayout() {
     const Look& places = look(info());
+    const double impX = goalWidth / 2 + places.impOffset;
     _imp->setTransformScale(places.impScale);
-    _imp->setTransformPosition(places.impX, frame().height());
+    _imp->setTransformPosition(impX, frame().height());
     _gem->gpuTransform().setPosition(places.gemAt);
     if (!_healthbar) return;
-    _healthbar->setTransformPosition(places.impX - widthOf(_healthbar) / 2,
+    _healthbar->setTransformPosition(impX - widthOf(_healthbar) / 2,
                                      places.gemAt.y - _gem->frame().height() - heightOf(_healthbar) - 4);
 }
 
@@ -90,7 +92,9 @@ void DragonGoalWidget::updateProgress(int points) {
     if (_healthbar) _healthbar->getReadyForGrow(points);
 }
 
-Point DragonGoalWidget::getFireBallGlobalTargetPosition() { return gpuTransform().localToGlobal(targetPoint); }
+Point DragonGoalWidget::getFireBallGlobalTargetPosition() {
+    return gpuTransform().localToGlobal(look(info()).targetPoint);
+}
 
 void DragonGoalWidget::fireballHit() {
     _gem->showNext();
@@ -104,7 +108,7 @@ void DragonGoalWidget::fireballHit() {
     if (last) endShowIn(0.2);
 }
 
-void DragonGoalWidget::explode() { create<DragonFireballExplosion>().setup(info().tileType, targetPoint); }
+void DragonGoalWidget::explode() { create<DragonFireballExplosion>().setup(info().tileType, look(info()).targetPoint); }
 
 void DragonGoalWidget::bounceGem() {
     const double rest = look(info()).gemAt.y;
