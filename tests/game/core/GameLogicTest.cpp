@@ -200,6 +200,29 @@ TEST_P(Turns, MovesLeftBecomeBonusMovesThatThePlayerCannotDisturb) {
     EXPECT_EQ(result.get("score_total"), blob().levelHighScore("2"));
 }
 
+TEST_P(Turns, AWinSurvivesTheAppEndingDuringItsBonusMoves) {
+    stage({.board = nearlyThree, .goals = goal("health", 0, 3), .moves = 4});
+    blob().setLevelHighScore("1", 1000);
+    game().drag(closeTheGap);
+    awaitLogic("powerup");
+    tapTile({2, 2});
+    awaitLogic("powerup");
+    // What a kill would find: the stores are written at once.
+    const double reached = std::max(gameState().sessionStats.base_score, 900.0);
+    EXPECT_FALSE(blob().isLifeOnTheLine());
+    EXPECT_EQ(blob().levelHighScore("2"), reached);
+    EXPECT_THAT(events("level_result"), IsEmpty()) << "the session is reported once, when the bonus is over";
+
+    game().host().deactivate();
+    game().frames(2);
+    launch();
+    awaitScreen("MainScreen");
+    EXPECT_EQ(blob().levelHighScore("2"), reached);
+    EXPECT_EQ(user().getLevelStars("2"), 1);
+    EXPECT_EQ(blob().nextLevel(), "3");
+    EXPECT_EQ(drive::hearts(), 5);
+}
+
 TEST_P(Turns, TheEngineStopsWithItsScreenAndStaysReadable) {
     stage({.board = nearlyThree, .goals = goal("health", 1, 3)});
     gameState().favoredColors = {};
