@@ -26,7 +26,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Skins, Turns, support::bothSkins);
 
 TEST_P(Turns, TheBoardStartsWithoutAMatchAndWithoutAScore) {
-    replaceLevelTwo(R"(<grid_layout rows="6" cols="6"/><tile_types>0,1</tile_types><scores>1,2,3</scores>
+    replaceLevelTwo(R"(<grid_layout rows="4" cols="4"/><tile_types>0,1</tile_types><scores>1,2,3</scores>
         <objectives type="list" moves="3" shown="1">)" +
                     goal("health", 0, 3) + "</objectives>");
     startLevel("2");
