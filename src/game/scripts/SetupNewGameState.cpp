@@ -16,16 +16,16 @@ constexpr int longestSide = 20;
 /// Every point of a goal is a pip on its bar and a shot at it.
 constexpr int largestAmount = 999;
 /// The moves left at a win are played out as bonus moves, which cannot be cut short: on the slowest boards that a
-/// level may have, 40 of them take about three and a half minutes.
+/// level may have, 40 of them take about four minutes.
 constexpr int mostMoves = 40;
 struct CellLimit {
     std::size_t colors;
     long cells;
 };
 /// Beyond these the new tiles of a move make new matches so often that a move takes longer to come to rest than on
-/// the most cascading shipped boards (three colours on 7 x 7, about 9.5 s on average); with five colours or more
-/// any board is quicker. The settling test measures it.
-constexpr CellLimit mostCellsForColors[] = {{2, 16}, {3, 49}, {4, 144}};
+/// the most cascading shipped boards (three colours on 7 x 7, about 9.5 s on average). Tall boards, whose tiles fall
+/// far, are the slowest of a size; with five colours or more any board is quicker. The settling test measures it.
+constexpr CellLimit mostCellsForColors[] = {{2, 16}, {3, 49}, {4, 120}};
 
 /// The numbers of a comma-separated list; `what` names it in the complaint.
 template <class Number>

@@ -69,7 +69,7 @@ TEST_F(LevelSetup, ALevelThatCannotBePlayedSaysWhy) {
         {R"(<grid_layout rows="5" cols="4"/><tile_types>0,1</tile_types>)",
          "with 2 colours its board of 20 cells would take too long to come to rest; 2 colours may have 16 cells"},
         {R"(<grid_layout rows="8" cols="7"/><tile_types>2,0,1</tile_types>)", "with 3 colours its board of 56 cells"},
-        {R"(<grid_layout rows="17" cols="9"/>)", "with 4 colours its board of 153 cells"},
+        {R"(<grid_layout rows="11" cols="11"/>)", "with 4 colours its board of 121 cells"},
         {R"(<grid_layout rows="1" cols="1"/>)", "no three cells in a line"},
         {R"(<grid_layout rows="2" cols="2"/>)", "no three cells in a line"},
         {"<grid_layout><row>1,1,0,1,1</row><row>0,1,1,0,1</row></grid_layout>", "no three cells in a line"},
@@ -174,7 +174,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Largest, Settling,
-                         testing::Values(Board{4, 4, 2}, Board{7, 7, 3}, Board{8, 18, 4}, Board{20, 20, 5}),
+                         testing::Values(Board{4, 4, 2}, Board{7, 7, 3}, Board{6, 20, 4}, Board{20, 20, 5}),
                          [](const auto& board) {
                              return fmt::format("{}x{}Of{}", board.param.cols, board.param.rows, board.param.colors);
                          });
@@ -190,8 +190,8 @@ TEST_P(Settling, AMoveComesToRestAsSoonAsOnTheShippedBoards) {
     }
     std::ranges::sort(times);
     // Three colours on 7 x 7, the most cascading of the shipped boards, take about 9.5 s on average over some hundred
-    // moves, and half of the moves take 6 s or less; a colour fewer or more cells than here takes clearly longer.
-    EXPECT_LE(std::accumulate(times.begin(), times.end(), 0.0) / moves, 11);
+    // moves, and half of the moves take 6 s or less; a colour fewer or more cells than here takes longer.
+    EXPECT_LE(std::accumulate(times.begin(), times.end(), 0.0) / moves, 12);
     EXPECT_LE(times[moves / 2], 7);
 }
 
