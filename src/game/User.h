@@ -120,6 +120,8 @@ private:
     static void declareTurns(Type<User>& type);
     void setTurnsRemaining(int turns);
     void noteSessionStats();
+    /// Stores the win with the score so far, at least one star's worth, and ends the heart at stake.
+    void keepWin();
     void quitButtonClicked();
 
     static void declarePowerups(Type<User>& type);

@@ -15,8 +15,17 @@ namespace {
 constexpr int longestSide = 20;
 /// Every point of a goal is a pip on its bar and a shot at it.
 constexpr int largestAmount = 999;
-/// On more cells than this, two colours refill into new matches practically for ever.
-constexpr int mostCellsForTwoColors = 49;
+/// The moves left at a win are played out as bonus moves, which cannot be cut short: on the slowest boards that a
+/// level may have, 40 of them take about four minutes.
+constexpr int mostMoves = 40;
+struct CellLimit {
+    std::size_t colors;
+    long cells;
+};
+/// Beyond these the new tiles of a move make new matches so often that a move takes longer to come to rest than on
+/// the most cascading shipped boards (three colours on 7 x 7, about 9.5 s on average). Tall boards, whose tiles fall
+/// far, are the slowest of a size; with five colours or more any board is quicker. The settling test measures it.
+constexpr CellLimit mostCellsForColors[] = {{2, 16}, {3, 49}, {4, 120}};
 
 /// The numbers of a comma-separated list; `what` names it in the complaint.
 template <class Number>
@@ -67,6 +76,21 @@ IntGrid readLayout(const Xml& layout) {
     return {cols, rows, 1};
 }
 
+/// Nothing can ever match on a board without three playable cells in a row or a column.
+bool hasRoomForARun(const IntGrid& layout) {
+    const auto playable = [&](int col, int row) {
+        return col >= 0 && row >= 0 && col < layout.cols() && row < layout.rows() && layout.at(col, row) != 0;
+    };
+    for (const Cell cell : layout.cells()) {
+        const auto line = [&](int dx, int dy) {
+            return playable(cell.x, cell.y) && playable(cell.x + dx, cell.y + dy) &&
+                   playable(cell.x + 2 * dx, cell.y + 2 * dy);
+        };
+        if (line(1, 0) || line(0, 1)) return true;
+    }
+    return false;
+}
+
 void setupBoard(GameState& state, const Xml& level) {
     state.grid = readLayout(level.child("grid_layout"));
     state.cols = state.grid.cols();
@@ -81,9 +105,13 @@ void setupBoard(GameState& state, const Xml& level) {
     }
     const std::set colors(state.tileTypes.begin(), state.tileTypes.end());
     if (colors.size() < 2) throw LevelError("it has fewer than two colours");
-    if (colors.size() == 2 && cells > mostCellsForTwoColors) {
-        throw LevelError(fmt::format("with only two colours its board of {} cells would never come to rest", cells));
+    for (const auto& [count, most] : mostCellsForColors) {
+        if (colors.size() != count || cells <= most) continue;
+        throw LevelError(fmt::format(
+            "with {} colours its board of {} cells would take too long to come to rest; {} colours may have {} cells",
+            count, cells, count, most));
     }
+    if (!hasRoomForARun(state.grid)) throw LevelError("its board has no three cells in a line, so nothing can match");
 }
 
 IntGrid readPattern(const Xml& type, const GameState& state) {
@@ -95,6 +123,9 @@ IntGrid readPattern(const Xml& type, const GameState& state) {
 
     IntGrid pattern = readRows(type.child("pattern"), fmt::format("the pattern of goal type \"{}\"", id));
     if (pattern.empty()) throw LevelError(fmt::format("its goal type \"{}\" has no pattern", id));
+    if (pattern.cols() > state.cols || pattern.rows() > state.rows) {
+        throw LevelError(fmt::format("the pattern of its goal type \"{}\" does not fit on its board", id));
+    }
     return pattern;
 }
 
@@ -107,6 +138,9 @@ LevelObjective setupObjective(const Xml& element, const GameState& state) {
     goal.tileType = element.integer("tile_type");
     if (goal.tileType < 0 || goal.tileType >= tileColorCount) {
         throw LevelError(fmt::format("its goal colour {} is unknown", goal.tileType));
+    }
+    if (std::ranges::find(state.tileTypes, goal.tileType) == state.tileTypes.end()) {
+        throw LevelError(fmt::format("its goal colour {} is never dealt", goal.tileType));
     }
     goal.amount = std::max(0, element.integer("amount"));
     if (goal.amount > largestAmount) {
@@ -146,7 +180,12 @@ void setupGoals(GameState& state, const Xml& objectives) {
     if (state.objectivesShown < 1) throw LevelError("none of its goals is shown");
     state.hideObjectives = objectives.attribute("hidden") == "true";
 
-    state.turnsBase = globals().BONUS_TEST ? Globals::BONUS_TEST_AMOUNT : std::max(0, objectives.integer("moves"));
+    const int moves = std::max(0, objectives.integer("moves"));
+    if (moves > mostMoves) {
+        throw LevelError(
+            fmt::format("its moves {} are too many; a level may have {}", objectives.attribute("moves"), mostMoves));
+    }
+    state.turnsBase = globals().BONUS_TEST ? Globals::BONUS_TEST_AMOUNT : moves;
     state.turnsRemaining = state.turnsBase;
 }
 

@@ -54,8 +54,11 @@ void User::startTurn() {
     if (_disableTurnCounter) return;
 
     GameState& state = gameState();
-    blob().setLifeOnTheLine(true);
-    if (!state.feverTime) ++state.turnsTaken;
+    // A bonus move puts nothing at stake: the level is won already.
+    if (!state.feverTime) {
+        blob().setLifeOnTheLine(true);
+        ++state.turnsTaken;
+    }
     setTurnsRemaining(std::max(state.turnsRemaining - 1, 0));
 }
 
@@ -71,6 +74,8 @@ void User::endTurn() {
         // A press would fire a bonus powerup a second time, and the menu could quit the level as lost.
         lockPlay();
         noteSessionStats();
+        // Kept at once, since the app may end before the bonus moves are over; `win` raises it after them.
+        keepWin();
         if (state.turnsRemaining > 0) state.feverTime = true;
     }
 }
@@ -101,10 +106,16 @@ void User::win() {
     state.won = 1;
     // Every win earns a star.
     state.currentScore = std::max(state.currentScore, state.starScores.front());
-    blob().setLifeOnTheLine(false);
-    state.starsAchieved = starsFor(state.currentScore, state.starScores);
-    blob().setLevelHighScore(state.id, state.currentScore);
+    keepWin();
     run<ReportLevelSessionStats>(state.sessionStats, state);
+}
+
+void User::keepWin() {
+    GameState& state = gameState();
+    const double score = std::max(state.currentScore, state.starScores.front());
+    blob().setLifeOnTheLine(false);
+    state.starsAchieved = starsFor(score, state.starScores);
+    blob().setLevelHighScore(state.id, score);
 }
 
 void User::lose() {

@@ -26,7 +26,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Skins, Turns, support::bothSkins);
 
 TEST_P(Turns, TheBoardStartsWithoutAMatchAndWithoutAScore) {
-    replaceLevelTwo(R"(<grid_layout rows="6" cols="6"/><tile_types>0,1</tile_types><scores>1,2,3</scores>
+    replaceLevelTwo(R"(<grid_layout rows="4" cols="4"/><tile_types>0,1</tile_types><scores>1,2,3</scores>
         <objectives type="list" moves="3" shown="1">)" +
                     goal("health", 0, 3) + "</objectives>");
     startLevel("2");
@@ -198,6 +198,29 @@ TEST_P(Turns, MovesLeftBecomeBonusMovesThatThePlayerCannotDisturb) {
     EXPECT_EQ(result.get("moves_bonused"), 3);
     EXPECT_GE(result.get("score_bonus").number(), 900);
     EXPECT_EQ(result.get("score_total"), blob().levelHighScore("2"));
+}
+
+TEST_P(Turns, AWinSurvivesTheAppEndingDuringItsBonusMoves) {
+    stage({.board = nearlyThree, .goals = goal("health", 0, 3), .moves = 4});
+    blob().setLevelHighScore("1", 1000);
+    game().drag(closeTheGap);
+    awaitLogic("powerup");
+    tapTile({2, 2});
+    awaitLogic("powerup");
+    // What a kill would find: the stores are written at once.
+    const double reached = std::max(gameState().sessionStats.base_score, 900.0);
+    EXPECT_FALSE(blob().isLifeOnTheLine());
+    EXPECT_EQ(blob().levelHighScore("2"), reached);
+    EXPECT_THAT(events("level_result"), IsEmpty()) << "the session is reported once, when the bonus is over";
+
+    game().host().deactivate();
+    game().frames(2);
+    launch();
+    awaitScreen("MainScreen");
+    EXPECT_EQ(blob().levelHighScore("2"), reached);
+    EXPECT_EQ(user().getLevelStars("2"), 1);
+    EXPECT_EQ(blob().nextLevel(), "3");
+    EXPECT_EQ(drive::hearts(), 5);
 }
 
 TEST_P(Turns, TheEngineStopsWithItsScreenAndStaysReadable) {

@@ -91,12 +91,12 @@ TEST_P(PlayScreen, AFullScoreBarStaysOnTheScreen) {
     }
 }
 
-TEST_P(PlayScreen, AHoleTakesNoSwapAndNoBonusAndABoardOfCornersStillHasATarget) {
-    startOn("<grid_layout><row>1,1</row><row>0,1</row></grid_layout>");
+TEST_P(PlayScreen, AHoleTakesNoSwapAndTheBonusAimsAtNeitherAHoleNorACorner) {
+    startOn("<grid_layout><row>1,1,1</row><row>0,0,1</row></grid_layout>");
     const drive::Play before = play();
     game().drag({{0, 0}, {0, 1}});
     EXPECT_EQ(play().board, before.board);
-    for (int i = 0; i < 20; ++i) EXPECT_FALSE(game::board().selectFeverTimeTarget().isHole());
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(&game::board().selectFeverTimeTarget(), &game::tileAt({1, 0}));
 }
 
 TEST_P(PlayScreen, ATileThatATutorialOpenedStillYieldsToAPopup) {
