@@ -1,8 +1,8 @@
 #include "lumenkit/lkWidget.h"
 
 #include "lumenkit/core/WidgetOutline.h"
+#include "lumenkit/core/lkApp.h"
 #include "lumenkit/core/lkFlow.h"
-#include "lumenkit/plugins/gpu/lkGpuScene.h"
 
 namespace lumenkit {
 
@@ -32,7 +32,9 @@ void lkWidget::refreshLayout() {
 
 void lkWidget::moveBoth(void (lkSceneNode::*set)(double), double value) {
     (transform().*set)(value);
-    if (hasGpuTransform() || lkGpuScene::exists()) (gpuTransform().*set)(value);
+    if (hasGpuTransform() || lkApp::isPluginReady("lumenkit.plugins.gpu::lkGpuPlugin")) {
+        (gpuTransform().*set)(value);
+    }
 }
 
 void lkWidget::setTransformPosition(double x, double y) {

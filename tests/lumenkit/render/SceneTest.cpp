@@ -76,9 +76,10 @@ TEST_F(Scene, ContainersFollowTheOwnershipTree) {
     lk::create<lkGpuScene>().addLayer("mid");
     lkWidget& parent = lk::create<lkWidget>();
     lkWidget& child = parent.create<lkWidget>();
+    // Without the GPU plug-in, only GPU containers that exist already move.
+    EXPECT_FALSE(child.gpuTransform().isOnStage());
     parent.setTransformScale(2);
     child.setTransformX(5);
-    EXPECT_FALSE(child.gpuTransform().isOnStage());
 
     parent.attachToLayer("mid");
     for (lkSceneNode* node : std::initializer_list<lkSceneNode*>{&child.transform(), &child.gpuTransform()}) {
