@@ -17,9 +17,13 @@ class lkAction;
 
 /// The base of nearly every class: on top of ownership it has listeners, named states, action methods, auto fields,
 /// tweens, delays and scripts. docs/architecture.md shows them at work.
-class lkObject : public lkCreation {
+class lkObject : public lkCreation, public virtual IListener {
 public:
     lkObject();
+
+    /// Registers the listeners that the class declares, once. Creation does it.
+    void listen();
+    bool listening() const { return _listening; }
 
     /// Stops the running state of the same group first. A state that runs already gets its restart callback, or
     /// with `force` its start callback again.
@@ -128,6 +132,7 @@ private:
     StateGroups _states{*this};
     bool _disabled = false;
     bool _paused = false;
+    bool _listening = false;
 };
 
 /// A field of an `lkObject` that is created for it, in declaration order, before its `onPreCreate`.

@@ -8,15 +8,28 @@
 
 namespace lumenkit {
 
+/// What an object can be created by.
+class ICreator {
+public:
+    virtual lkCreation& create(const Class& type) = 0;
+    virtual void releaseCreatedObjects() = 0;
+
+protected:
+    ~ICreator() = default;
+
+    virtual void _addResponsibility(lkCreation& object) = 0;
+    virtual void _removeResponsibility(lkCreation& object) = 0;
+};
+
 /// Owns what it creates, and releases all of it, in creation order, when it is released itself.
-class lkCreator : public lkElement {
+class lkCreator : public lkElement, public ICreator {
 public:
     /// The reference is good until the end of the frame; keep it longer in a `Link`.
     template <class T>
     T& create() {
         return static_cast<T&>(create(Class::of<T>()));
     }
-    lkCreation& create(const Class& type);
+    lkCreation& create(const Class& type) override;
     /// By registered name or class id. An unknown name answers the null object, and a script gets null.
     lkCreation* create(std::string_view typeName);
 
@@ -32,7 +45,7 @@ public:
         return found;
     }
 
-    void releaseCreatedObjects();
+    void releaseCreatedObjects() override;
     template <class T>
     void releaseCreatedObjects() {
         for (T* object : creations<T>()) object->release();
@@ -44,6 +57,8 @@ public:
 
 protected:
     void _cleanup() override;
+    void _addResponsibility(lkCreation& object) override { _createdObjects.push_back(&object); }
+    void _removeResponsibility(lkCreation& object) override { std::erase(_createdObjects, &object); }
 
 private:
     friend class lkCreation;

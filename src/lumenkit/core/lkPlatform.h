@@ -11,8 +11,11 @@ public:
     virtual bool online() const = 0;
 };
 
+/// Marks the object that the app keeps as its platform.
+struct IPlatform {};
+
 /// Where the app learns what it runs on, and where uncaught errors arrive.
-class lkPlatform : public lkObject, public ISingleton {
+class lkPlatform : public lkObject, public ISingleton, public IPlatform {
 public:
     enum Performance { LOW = 1, NORMAL = 2, HIGH = 3, NOT_SUPPORTED = 100 };
 
