@@ -147,8 +147,12 @@ private:
     static void fill(lkObject& owner, void* field) {
         Auto& self = *static_cast<Auto*>(field);
         if (self) return;
-        static_cast<Link<T>&>(self) = owner.create<T>();
-        if (*self._name) self->setName(self._name);
+        T& made = owner.create<T>();
+        if (*self._name) {
+            owner.link(self._name, self, made);
+        } else {
+            static_cast<Link<T>&>(self) = made;
+        }
     }
 
     const char* _name;

@@ -13,7 +13,9 @@ void lkWidget::_create() {
 }
 
 lkScreen* lkWidget::screen() {
-    if (!_screen) _screen = is<lkScreen>() ? static_cast<lkScreen*>(this) : lk::flow().currentScreen();
+    if (_screen) return _screen.get();
+    lkScreen* current = is<lkScreen>() ? static_cast<lkScreen*>(this) : lk::flow().currentScreen();
+    if (current) link("screen", _screen, *current);
     return _screen.get();
 }
 

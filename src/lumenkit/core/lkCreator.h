@@ -8,6 +8,8 @@
 
 namespace lumenkit {
 
+class lkLink;
+
 /// What an object can be created by.
 class ICreator {
 public:
@@ -51,6 +53,20 @@ public:
         for (T* object : creations<T>()) object->release();
     }
 
+    /// Points the field at the target until either end is released, or the name is linked anew. A nameless target
+    /// takes the link's name.
+    template <std::derived_from<lkCreation> T>
+    T& link(std::string_view name, Link<T>& field, T& target) {
+        unLink(name);
+        field = target;
+        holdLink(name, target, {&field, [](void* held) { *static_cast<Link<T>*>(held) = nullptr; }});
+        return target;
+    }
+    /// Empties the field linked under the name, if any.
+    void unLink(std::string_view name);
+    void clearLinks();
+    bool hasLink(std::string_view name) const;
+
     /// Answers a single result by itself, and none or several as a list.
     Value callMethodOnCreations(std::string_view name, const List& values = {});
     Value callMethodOnCreationsOfType(const Class& type, std::string_view name, const List& values = {});
@@ -62,8 +78,14 @@ protected:
 
 private:
     friend class lkCreation;
+    friend class lkLink;
+
+    void holdLink(std::string_view name, lkCreation& target, LinkedField field);
+    void _removeLink(const lkLink& link);
 
     std::vector<lkCreation*> _createdObjects;
+    /// Each link takes itself out when it is released.
+    std::vector<lkLink*> _links;
 };
 
 } // namespace lumenkit
