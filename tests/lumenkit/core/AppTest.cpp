@@ -102,6 +102,11 @@ TEST_F(Shell, ASingletonMadeAgainAfterItsReleaseSaysThereIsOneAlready) {
                            {"[lkFlow] there is already a flow", "[lkAssetLoader] there is already an asset loader"}));
 }
 
+TEST_F(Shell, TheGpuSceneIsNoneBeforeThePluginMakesIt) {
+    EXPECT_EQ(lk::gpuScene(), nullptr);
+    EXPECT_THAT(lines, testing::Contains("[lkGpuScene] gpu is not ready yet"));
+}
+
 TEST_F(Shell, TheOldScreenLeavesLastUnlessTheChangeIsForced) {
     lk::flow().changeScreen<Page>();
     lk::flow().changeScreen<Page>();

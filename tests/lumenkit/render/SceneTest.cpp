@@ -42,7 +42,7 @@ struct ResizeWatcher final : lkObject {
     }
     void note(std::string_view message) {
         heard.push_back(fmt::format("{} {} {}", message, host::Host::current().gpu().stageSize().width,
-                                    lk::gpuScene().getLayer("mid")->content()->x()));
+                                    lk::gpuScene()->getLayer("mid")->content()->x()));
     }
     void refreshScene() { note("refreshScene"); }
     void refreshLayerTransform() { note("refreshLayerTransform"); }
@@ -67,8 +67,8 @@ TEST_F(Scene, AResizeIsAnnouncedInOrderOnceTheGpuStageFits) {
     EXPECT_EQ(lk::scene().orientation(), "portrait");
 
     lk::scene().setGlobalScale(2);
-    EXPECT_EQ(lk::gpuScene().getLayer("mid")->content()->scaleY(), 2);
-    EXPECT_EQ(lk::gpuScene().getLayer("mid")->scaleY(), 1);
+    EXPECT_EQ(lk::gpuScene()->getLayer("mid")->content()->scaleY(), 2);
+    EXPECT_EQ(lk::gpuScene()->getLayer("mid")->scaleY(), 1);
 }
 
 TEST_F(Scene, ContainersFollowTheOwnershipTree) {
