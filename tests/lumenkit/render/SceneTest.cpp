@@ -102,6 +102,7 @@ TEST_F(Scene, ANodeKeepsItsPositionWhileItsContentIsCentredSizedAndPlaced) {
 
     node.setNid("box");
     EXPECT_EQ(node.gotoTemplate("open").position(), (Point{3, 4}));
+    EXPECT_EQ(node.templateAttribute("y", "open") + node.templateAttribute("y"), "42");
     EXPECT_EQ(node.fromTemplate("shut").position(), (Point{1, 2}));
 }
 
