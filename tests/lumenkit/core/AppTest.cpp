@@ -79,6 +79,12 @@ TEST_F(Shell, DeepLinksBecomeRecords) {
     EXPECT_TRUE(lk::platform().supports("android"));
 }
 
+TEST_F(Shell, TheDeviceSoundsAmbientAndTakesRawTouches) {
+    EXPECT_EQ(host.audioMode(), host::Host::AudioMode::ambient);
+    EXPECT_EQ(host.touchMode(), host::Host::TouchMode::touchPoints);
+    EXPECT_TRUE(lk::globals().contains("TOUCH_INPUT"));
+}
+
 TEST_F(Shell, APluginLoadedAgainTakesItsNewAnswer) {
     lkApp::loadPlugin<Flaky>(true);
     EXPECT_TRUE(lkApp::isPluginReady("Flaky"));
