@@ -86,8 +86,6 @@ void lkApp::setActivated(bool activated) {
 
 Class lkApp::userClass() const { return Class::of<lkUser>(); }
 
-void lkApp::setupPlatform() { registerPlatform(Class::of<lkRuntimePlatform>()); }
-
 void lkApp::registerPlatform(const Class& type) { _platform = dynamic_cast<lkPlatform&>(lk::creator().create(type)); }
 
 void lkApp::describe(std::string bundleid, std::string version) {
