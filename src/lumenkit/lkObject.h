@@ -135,8 +135,9 @@ private:
     bool _listening = false;
 };
 
-/// A field of an `lkObject` that is created for it, in declaration order, before its `onPreCreate`.
-/// An action is given its name here: `Auto<lkClickAction> _close{"closeButtonClicked"};`.
+/// A field of an `lkObject` that is created for it, in declaration order, before its `onPreCreate`. A name given
+/// here links the field under it, which names the object: `Auto<lkTextNode> _label{"_label"};`. An action takes
+/// that name as its own: `Auto<lkClickAction> _close{"closeButtonClicked"};`.
 template <class T>
 class Auto : public Link<T> {
 public:
