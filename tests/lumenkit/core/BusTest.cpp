@@ -95,6 +95,18 @@ TEST_F(Messages, AnEmptyLinkEndsOneCallbackWithAnErrorAndTheNextFrameRuns) {
     EXPECT_EQ(Trace::take(), "next");
 }
 
+TEST_F(Messages, AListenerRegistersOnceAndLeavesTheBusAtRelease) {
+    Poked& poked = lk::create<Poked>();
+    poked.setName("once");
+    poked.listen();
+    shout(poke);
+    EXPECT_EQ(Trace::take(), "once");
+    poked.release();
+    EXPECT_FALSE(poked.listening());
+    shout(poke);
+    EXPECT_EQ(Trace::take(), "");
+}
+
 TEST_F(Messages, NumberedListenersGoFirst) {
     lk::create<Stepper>();
     EXPECT_EQ(Bus::that().listenerCount("step"), 1);
