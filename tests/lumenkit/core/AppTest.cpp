@@ -2,6 +2,7 @@
 #include "lumenkit/core/lkAssetLoader.h"
 #include "lumenkit/core/lkFlow.h"
 #include "lumenkit/core/lkMobileDevice.h"
+#include "lumenkit/core/lkTime.h"
 #include "support/AppFixture.h"
 
 namespace lumenkit {
@@ -111,6 +112,17 @@ TEST_F(Shell, ASingletonMadeAgainAfterItsReleaseSaysThereIsOneAlready) {
 TEST_F(Shell, TheGpuSceneIsNoneBeforeThePluginMakesIt) {
     EXPECT_EQ(lk::gpuScene(), nullptr);
     EXPECT_THAT(lines, testing::Contains("[lkGpuScene] gpu is not ready yet"));
+}
+
+TEST_F(Shell, PausedFramesAreCountedButRunNoCallbacks) {
+    int calls = 0;
+    const host::Connection render = lkTime::addRenderUpdate([&] { ++calls; });
+    const long before = lkTime::currentFrame();
+    lkTime::setPaused(true);
+    frames(3);
+    lkTime::setPaused(false);
+    EXPECT_EQ(lkTime::currentFrame(), before + 3);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(Shell, TheOldScreenLeavesLastUnlessTheChangeIsForced) {
