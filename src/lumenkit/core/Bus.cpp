@@ -97,7 +97,7 @@ Value Bus::call(const Listeners& listeners, lkShoutEvent event) {
         const auto [object, info] = _receivers[i];
         replies.add(object->released() ? deliverToReleased(*object, *info, args) : deliver(*object, *info, args));
     }
-    return std::move(event.replies).answer();
+    return std::move(replies).answer();
 }
 
 Value shoutByName(std::string_view name, const List& values) { return Bus::that().shout(name, values); }
