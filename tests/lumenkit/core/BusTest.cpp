@@ -95,18 +95,6 @@ TEST_F(Messages, AnEmptyLinkEndsOneCallbackWithAnErrorAndTheNextFrameRuns) {
     EXPECT_EQ(Trace::take(), "next");
 }
 
-TEST_F(Messages, AListenerRegistersOnceAndLeavesTheBusAtRelease) {
-    Poked& poked = lk::create<Poked>();
-    poked.setName("once");
-    poked.listen();
-    shout(poke);
-    EXPECT_EQ(Trace::take(), "once");
-    poked.release();
-    EXPECT_FALSE(poked.listening());
-    shout(poke);
-    EXPECT_EQ(Trace::take(), "");
-}
-
 TEST_F(Messages, NumberedListenersGoFirst) {
     lk::create<Stepper>();
     EXPECT_EQ(Bus::that().listenerCount("step"), 1);
@@ -124,6 +112,18 @@ TEST_F(Messages, LogLinesJoinTheirWords) {
     EXPECT_EQ(object.log("word", List{1, 2}, nullptr, 1.5, true, List()), "[Base] word [1, 2] null 1.5 true ");
     EXPECT_EQ(object.logWarning(object), "WARNING - [Base] [object Base]");
     EXPECT_EQ(object.clog(false, "x"), "[Base] x (failed)");
+}
+
+TEST_F(Messages, AListenerRegistersOnceAndLeavesTheBusAtRelease) {
+    Poked& poked = lk::create<Poked>();
+    poked.setName("once");
+    poked.listen();
+    shout(poke);
+    EXPECT_EQ(Trace::take(), "once");
+    poked.release();
+    EXPECT_FALSE(poked.listening());
+    shout(poke);
+    EXPECT_EQ(Trace::take(), "");
 }
 
 } // namespace
