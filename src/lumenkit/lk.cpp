@@ -17,7 +17,7 @@ lkApp& app() { return lkApp::that(); }
 lkPlatform& platform() { return app().platform(); }
 lkFlow& flow() { return singleton<lkFlow>(); }
 lkScene& scene() { return singleton<lkScene>(); }
-lkGpuScene& gpuScene() { return *Link<lkGpuScene>(lkGpuScene::that()); }
+lkGpuScene* gpuScene() { return lkGpuScene::that(); }
 lkBaseUser& user() { return lkBaseUser::that(); }
 lkAssetLoader& load() { return singleton<lkAssetLoader>(); }
 GlobalBag& globals() { return perApp<GlobalBag>(); }

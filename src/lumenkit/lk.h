@@ -40,7 +40,8 @@ lkApp& app();
 lkPlatform& platform();
 lkFlow& flow();
 lkScene& scene();
-lkGpuScene& gpuScene();
+/// Null, with a log line, before the GPU plug-in has made the scene.
+lkGpuScene* gpuScene();
 lkBaseUser& user();
 lkAssetLoader& load();
 GlobalBag& globals();

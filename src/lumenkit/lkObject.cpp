@@ -23,14 +23,21 @@ void lkObject::enrolAutoField(AutoField field) {
 void lkObject::_create() {
     underConstruction = nullptr;
     for (const auto& [field, fill] : _autoFields) fill(*this, field);
-    for (const ListenerInfo& listener : typeInfo().listeners) Bus::that().add(*this, listener);
+    listen();
     lkCreation::_create();
+}
+
+void lkObject::listen() {
+    if (std::exchange(_listening, true)) return;
+    for (const ListenerInfo& listener : typeInfo().listeners) Bus::that().add(*this, listener);
 }
 
 void lkObject::_cleanup() {
     _states.clear();
     _paused = _disabled = false;
-    for (const ListenerInfo& listener : typeInfo().listeners) Bus::that().remove(*this, listener);
+    if (std::exchange(_listening, false)) {
+        for (const ListenerInfo& listener : typeInfo().listeners) Bus::that().remove(*this, listener);
+    }
     lkCreation::_cleanup();
 }
 

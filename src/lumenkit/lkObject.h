@@ -17,9 +17,13 @@ class lkAction;
 
 /// The base of nearly every class: on top of ownership it has listeners, named states, action methods, auto fields,
 /// tweens, delays and scripts. docs/architecture.md shows them at work.
-class lkObject : public lkCreation {
+class lkObject : public lkCreation, public virtual IListener {
 public:
     lkObject();
+
+    /// Registers the listeners that the class declares, once. Creation does it.
+    void listen();
+    bool listening() const { return _listening; }
 
     /// Stops the running state of the same group first. A state that runs already gets its restart callback, or
     /// with `force` its start callback again.
@@ -128,10 +132,12 @@ private:
     StateGroups _states{*this};
     bool _disabled = false;
     bool _paused = false;
+    bool _listening = false;
 };
 
-/// A field of an `lkObject` that is created for it, in declaration order, before its `onPreCreate`.
-/// An action is given its name here: `Auto<lkClickAction> _close{"closeButtonClicked"};`.
+/// A field of an `lkObject` that is created for it, in declaration order, before its `onPreCreate`. A name given
+/// here links the field under it, which names the object: `Auto<lkTextNode> _label{"_label"};`. An action takes
+/// that name as its own: `Auto<lkClickAction> _close{"closeButtonClicked"};`.
 template <class T>
 class Auto : public Link<T> {
 public:
@@ -142,8 +148,12 @@ private:
     static void fill(lkObject& owner, void* field) {
         Auto& self = *static_cast<Auto*>(field);
         if (self) return;
-        static_cast<Link<T>&>(self) = owner.create<T>();
-        if (*self._name) self->setName(self._name);
+        T& made = owner.create<T>();
+        if (*self._name) {
+            owner.link(self._name, self, made);
+        } else {
+            static_cast<Link<T>&>(self) = made;
+        }
     }
 
     const char* _name;

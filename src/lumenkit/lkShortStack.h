@@ -33,9 +33,9 @@ private:
     void refresh();
     void layOutMessage();
 
-    Auto<lkTextNode> _message;
-    Auto<lkShapeNode> _textArea;
-    Auto<lkShapeNode> _bg;
+    Auto<lkTextNode> _message{"_message"};
+    Auto<lkShapeNode> _textArea{"_textArea"};
+    Auto<lkShapeNode> _bg{"_bg"};
     Link<lkClickable> _tap;
     /// 0 for the oldest toast.
     int _index = 0;

@@ -1,8 +1,8 @@
 #include "lumenkit/lkWidget.h"
 
 #include "lumenkit/core/WidgetOutline.h"
+#include "lumenkit/core/lkApp.h"
 #include "lumenkit/core/lkFlow.h"
-#include "lumenkit/plugins/gpu/lkGpuScene.h"
 
 namespace lumenkit {
 
@@ -13,7 +13,9 @@ void lkWidget::_create() {
 }
 
 lkScreen* lkWidget::screen() {
-    if (!_screen) _screen = is<lkScreen>() ? static_cast<lkScreen*>(this) : lk::flow().currentScreen();
+    if (_screen) return _screen.get();
+    lkScreen* current = is<lkScreen>() ? static_cast<lkScreen*>(this) : lk::flow().currentScreen();
+    if (current) link("screen", _screen, *current);
     return _screen.get();
 }
 
@@ -32,7 +34,9 @@ void lkWidget::refreshLayout() {
 
 void lkWidget::moveBoth(void (lkSceneNode::*set)(double), double value) {
     (transform().*set)(value);
-    if (hasGpuTransform() || lkGpuScene::exists()) (gpuTransform().*set)(value);
+    if (hasGpuTransform() || lkApp::isPluginReady("lumenkit.plugins.gpu::lkGpuPlugin")) {
+        (gpuTransform().*set)(value);
+    }
 }
 
 void lkWidget::setTransformPosition(double x, double y) {

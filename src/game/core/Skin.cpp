@@ -90,7 +90,10 @@ const Format Skin::DRAGON_GOAL_YELLOW = growing(fitted("PlaytimeYellowNumber", 2
 
 void Skin::onCreate() {
     for (const auto& [name, weight] : layers) lk::scene().addLayer(name, weight).enableInput();
-    for (const auto& [name, weight] : layers) lk::gpuScene().addLayer(name, weight);
+    lkGpuScene* gpu = lk::gpuScene();
+    for (const auto& [name, weight] : layers) {
+        if (gpu) gpu->addLayer(name, weight);
+    }
 }
 
 double Skin::TINY_PAD() { return std::round(lk::scene().width() / PHI / 22); }

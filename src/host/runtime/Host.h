@@ -103,6 +103,15 @@ public:
     bool keepsAwake() const { return _keepsAwake; }
     virtual void setKeepAwake(bool keepAwake) { _keepsAwake = keepAwake; }
 
+    /// Ambient sound mixes with what other apps play and keeps to the ring switch. A desktop has neither.
+    enum class AudioMode { soloPlayback, ambient };
+    AudioMode audioMode() const { return _audioMode; }
+    virtual void setAudioMode(AudioMode mode) { _audioMode = mode; }
+    /// Each finger as its own point, rather than as gestures. The stage passes points either way.
+    enum class TouchMode { gestures, touchPoints };
+    TouchMode touchMode() const { return _touchMode; }
+    virtual void setTouchMode(TouchMode mode) { _touchMode = mode; }
+
     /// Ends the app once the running frame is over.
     void quit() { _quitting = true; }
     bool quitting() const { return _quitting; }
@@ -138,6 +147,8 @@ private:
     bool _exited = false;
     bool _active = false;
     bool _keepsAwake = false;
+    AudioMode _audioMode = AudioMode::soloPlayback;
+    TouchMode _touchMode = TouchMode::gestures;
     bool _quitting = false;
 };
 

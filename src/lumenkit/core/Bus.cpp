@@ -26,6 +26,10 @@ Value deliverToReleased(lkObject& object, const ListenerInfo& listener, Argument
 
 } // namespace
 
+std::string lkShoutEvent::name() const {
+    return round < 0 ? std::string(message.name) : fmt::format("{}_{}", message.name, round);
+}
+
 Bus& Bus::that() { return perApp<Bus>(); }
 
 Bus::Channel* Bus::find(const MessageID& message) {
@@ -56,13 +60,13 @@ void Bus::remove(lkObject& object, const ListenerInfo& listener) {
 Value Bus::shout(const MessageID& message, Arguments args) {
     Channel* channel = find(message);
     if (!channel) return List();
-    if (channel->numbered.empty()) return call(channel->plain, args);
+    if (channel->numbered.empty()) return call(channel->plain, {message, args});
 
     List answers;
     for (std::size_t round = 0, rounds = channel->numbered.size(); round < rounds; ++round) {
-        answers.push_back(call(channel->numbered[round], args));
+        answers.push_back(call(channel->numbered[round], {message, args, static_cast<int>(round)}));
     }
-    answers.push_back(call(channel->plain, args));
+    answers.push_back(call(channel->plain, {message, args}));
     return answers;
 }
 
@@ -79,7 +83,7 @@ int Bus::listenerCount(std::string_view name) const {
     return channel == _channels.end() ? -1 : static_cast<int>(channel->second.numbered.size()) - 1;
 }
 
-Value Bus::call(const Listeners& listeners, Arguments args) {
+Value Bus::call(const Listeners& listeners, lkShoutEvent event) {
     const struct Unwind {
         Listeners& receivers;
         std::size_t begin;
@@ -87,7 +91,8 @@ Value Bus::call(const Listeners& listeners, Arguments args) {
     } unwind{_receivers, _receivers.size()};
     _receivers.insert(_receivers.end(), listeners.begin(), listeners.end());
 
-    Replies replies;
+    const Arguments args = event.args;
+    Replies& replies = event.replies;
     // By index: a nested shout may move the storage.
     for (std::size_t i = unwind.begin, end = _receivers.size(); i < end; ++i) {
         const Listener receiver = _receivers[i];

@@ -9,6 +9,18 @@ namespace lumenkit {
 
 class lkObject;
 
+/// One single shout: the message, its arguments, and the replies collected so far.
+struct lkShoutEvent {
+    /// A numbered round is shouted as the message, "_" and the round.
+    std::string name() const;
+
+    const MessageID& message;
+    Arguments args;
+    /// The round of the numbered listeners shouted, or -1 for the message itself.
+    int round = -1;
+    Replies replies{};
+};
+
 /// Calls the listeners of a message in the order in which they registered.
 class Bus {
 public:
@@ -40,7 +52,7 @@ private:
 
     Channel* find(const MessageID& message);
     Listeners& listenersOf(const ListenerInfo& listener);
-    Value call(const Listeners& listeners, Arguments args);
+    Value call(const Listeners& listeners, lkShoutEvent event);
 
     std::unordered_map<std::uint64_t, Channel> _channels;
     /// The receivers of every shout under way, outermost first. Reused, so that shouting does not allocate.

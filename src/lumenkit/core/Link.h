@@ -29,6 +29,12 @@ public:
     explicit EmptyLink(const std::type_info& link);
 };
 
+/// A field that an owner's `link` set, with the way to empty it.
+struct LinkedField {
+    void* field = nullptr;
+    void (*clear)(void* field) = nullptr;
+};
+
 /// A reference to a framework object that empties itself when the object is released. It owns nothing.
 template <class T>
 class Link {

@@ -52,7 +52,7 @@ void lkApp::start() {
 }
 
 void lkApp::pluginLoaded(const lkObject& plugin, bool ready) {
-    _plugins[plugin.classID()] |= ready;
+    _plugins[plugin.classID()] = ready;
     if (ready) lk::log("[LK] Plugin Ready:", plugin.className());
 }
 
@@ -85,8 +85,6 @@ void lkApp::setActivated(bool activated) {
 }
 
 Class lkApp::userClass() const { return Class::of<lkUser>(); }
-
-void lkApp::setupPlatform() { registerPlatform(Class::of<lkRuntimePlatform>()); }
 
 void lkApp::registerPlatform(const Class& type) { _platform = dynamic_cast<lkPlatform&>(lk::creator().create(type)); }
 

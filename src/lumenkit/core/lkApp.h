@@ -61,7 +61,8 @@ public:
     virtual Class userClass() const;
 
 protected:
-    virtual void setupPlatform();
+    /// Registers the platform object of the build; a bare app has none.
+    virtual void setupPlatform() {}
     virtual void onSetup() {}
     virtual void onLaunch() {}
 

@@ -1,6 +1,7 @@
 #include "lumenkit/core/lkAssetLoader.h"
 
 #include "host/runtime/Host.h"
+#include "lumenkit/core/LiveSingleton.h"
 #include "lumenkit/utils/CacheBuster.h"
 
 namespace lumenkit {
@@ -21,6 +22,10 @@ void lkAssetLoader::declare(Type<lkAssetLoader>& type) {
     type.on(hook::onXMLLoadError, &lkAssetLoader::onXMLLoadError);
     type.on(hook::onURLLoad, &lkAssetLoader::onLoadEnd);
     type.on(hook::onURLLoadError, &lkAssetLoader::onLoadEnd);
+}
+
+void lkAssetLoader::onPreCreate() {
+    if (madeBefore<lkAssetLoader>()) log("there is already an asset loader");
 }
 
 void lkAssetLoader::xml(std::string_view url, std::string_view id, XmlCallback callback) {

@@ -37,6 +37,7 @@ private:
         std::function<void()> then;
     };
 
+    void onPreCreate() override;
     /// Counts a load as pending, and answers the address to ask for.
     std::string begin(std::string_view url);
     void onXMLLoad(std::string_view id, const Xml& document);

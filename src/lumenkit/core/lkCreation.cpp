@@ -5,10 +5,10 @@ namespace lumenkit {
 void lkCreation::declare(Type<lkCreation>& type) { type.method("release", &lkCreation::release); }
 
 void lkCreation::setCreator(lkCreator* creator) {
-    if (_creator) std::erase(_creator->_createdObjects, this);
+    if (_creator) _creator->_removeResponsibility(*this);
     _creator = creator;
     if (!creator) return;
-    creator->_createdObjects.push_back(this);
+    creator->_addResponsibility(*this);
     _life = Life::begin();
     _create();
 }

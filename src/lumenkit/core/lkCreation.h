@@ -5,14 +5,27 @@
 
 namespace lumenkit {
 
+/// What has one creator, which the factory sets and the release clears.
+class ICreation {
+public:
+    virtual lkCreator* creator() const = 0;
+    virtual void release() = 0;
+
+protected:
+    ~ICreation() = default;
+
+    virtual void _create() = 0;
+    virtual void _release() = 0;
+};
+
 /// An object with one creator, and a life from `onCreate` to `onRelease`. Constructors only give fields their first
 /// values: the framework is not at an object's disposal before its creation hooks.
-class lkCreation : public lkCreator {
+class lkCreation : public lkCreator, public ICreation {
 public:
     static void declare(Type<lkCreation>& type);
 
     /// Null once released.
-    lkCreator* creator() const { return _creator; }
+    lkCreator* creator() const final { return _creator; }
     /// The creator if it is a `T`, else null.
     template <class T>
     T* creatorAs() const {
@@ -26,7 +39,7 @@ public:
 
     /// Ends the object's life, once. It stays safe to call until the end of the frame, so a method may go on after
     /// releasing its own object, but its links to what it created are empty.
-    void release();
+    void release() final;
     bool released() const { return _released; }
     Life life() const { return _life; }
 
@@ -39,8 +52,8 @@ protected:
     virtual void onRelease() {}
 
     /// The creation steps, for framework classes to extend.
-    virtual void _create();
-    virtual void _release();
+    void _create() override;
+    void _release() override;
     void _cleanup() override;
 
     /// The fields that a pooled class promises to put back in `onRelease`; the recycle test compares them.

@@ -33,6 +33,7 @@ Value lkCreator::callMethodOnCreationsOfType(const Class& type, std::string_view
 
 void lkCreator::_cleanup() {
     releaseCreatedObjects();
+    clearLinks();
     lkElement::_cleanup();
 }
 

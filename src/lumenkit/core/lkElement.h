@@ -9,8 +9,17 @@
 
 namespace lumenkit {
 
+/// What the factory and the census know a class by.
+class IElement {
+public:
+    virtual const std::string& classID() const = 0;
+
+protected:
+    ~IElement() = default;
+};
+
 /// The root of the object model: identity, calls by name, tags, published globals, logging and reports.
-class lkElement {
+class lkElement : public IElement {
 public:
     static constexpr double PHI = 1.61803398875;
     static constexpr double PI = 3.141592653589793;
@@ -25,7 +34,7 @@ public:
     /// Assigned on first use, and anew in each life of a pooled object.
     int uid() const;
     const std::string& className() const { return typeInfo().className; }
-    const std::string& classID() const { return typeInfo().classID; }
+    const std::string& classID() const final { return typeInfo().classID; }
     TypeInfo& typeInfo() const { return _type ? *_type : *(_type = &TypeInfo::of(*this)); }
     virtual std::string toString() const;
 

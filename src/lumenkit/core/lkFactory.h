@@ -15,8 +15,11 @@ namespace lumenkit {
 class lkCreation;
 class lkCreator;
 
+/// Hears the bus: at its creation it registers the listeners that its class declares, and it leaves the bus at its
+/// release. Every object of the object base is one.
+struct IListener {};
 /// At most one object of the class lives at a time; `create` hands back the live one.
-struct ISingleton {};
+struct ISingleton : virtual IListener {};
 /// Released objects are pooled and handed out again. Debug builds check that they were reset.
 struct IRecyclable {};
 /// The same, with the check in every build.

@@ -1,8 +1,14 @@
 #include "lumenkit/core/lkFlow.h"
 
+#include "lumenkit/core/LiveSingleton.h"
+
 namespace lumenkit {
 namespace {
 constexpr std::string_view alreadyShown = "can not change to the same screen that is shown";
+}
+
+void lkFlow::onPreCreate() {
+    if (madeBefore<lkFlow>()) log("there is already a flow");
 }
 
 lkScreen* lkFlow::changeScreen(const Class& type, bool force) {

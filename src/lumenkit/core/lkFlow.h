@@ -27,6 +27,8 @@ public:
     void endTransition();
 
 private:
+    void onPreCreate() override;
+
     Link<lkScreen> _currentScreen;
     Link<lkScreen> _lastScreen;
     bool _transitioning = false;

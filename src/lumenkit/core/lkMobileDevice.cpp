@@ -33,7 +33,11 @@ void lkMobileDevice::onCreate() {
     _invoked = host.invoked.connect([this](const auto& arguments) { onInvoke(arguments); });
     _description = "mobile";
     _target = "runtime";
-    if (host.device().deliversTouches) makeGlobal("TOUCH_INPUT", true);
+    host.setAudioMode(host::Host::AudioMode::ambient);
+    if (host.device().deliversTouches) {
+        host.setTouchMode(host::Host::TouchMode::touchPoints);
+        makeGlobal("TOUCH_INPUT", true);
+    }
     _orientation = lk::scene().orientation();
     _resized = host.stage().resize.connect([this] { onReorient(); });
 }

@@ -35,7 +35,7 @@ void lkPlatform::stopCatchingErrors() {
 
 void lkPlatform::onUncaughtError(const std::string& error) const {
     const std::string message = "Uncaught Error: " + error;
-    logError(message);
+    logError(error, message);
     reportError(error, message);
 }
 

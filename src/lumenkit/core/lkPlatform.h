@@ -11,8 +11,11 @@ public:
     virtual bool online() const = 0;
 };
 
+/// Marks the object that the app keeps as its platform.
+struct IPlatform {};
+
 /// Where the app learns what it runs on, and where uncaught errors arrive.
-class lkPlatform : public lkObject, public ISingleton {
+class lkPlatform : public lkObject, public ISingleton, public IPlatform {
 public:
     enum Performance { LOW = 1, NORMAL = 2, HIGH = 3, NOT_SUPPORTED = 100 };
 
@@ -29,12 +32,17 @@ public:
     virtual bool online() const { return false; }
     virtual std::string language() const { return "en_us"; }
 
-    Performance performance() const { return _performance; }
+    /// Checked on first read.
+    Performance performance() const {
+        if (!_performance) checkPerformance();
+        return *_performance;
+    }
+    void checkPerformance() const { _performance = NORMAL; }
     void setPerformance(Performance level) { _performance = level; }
-    bool lowPerformance() const { return _performance == LOW; }
-    bool normalPerformance() const { return _performance == NORMAL; }
-    bool highPerformance() const { return _performance == HIGH; }
-    bool notSupported() const { return _performance == NOT_SUPPORTED; }
+    bool lowPerformance() const { return performance() == LOW; }
+    bool normalPerformance() const { return performance() == NORMAL; }
+    bool highPerformance() const { return performance() == HIGH; }
+    bool notSupported() const { return performance() == NOT_SUPPORTED; }
     virtual void reducePerformance() {}
     virtual void increasePerformance() {}
 
@@ -49,7 +57,7 @@ private:
     void onUncaughtError(const std::string& error) const;
     void stopCatchingErrors();
 
-    Performance _performance = NORMAL;
+    mutable std::optional<Performance> _performance;
     bool _catchesErrors = false;
 };
 

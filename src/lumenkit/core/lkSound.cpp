@@ -43,7 +43,7 @@ void lkSound::setVolume(double volume) {
 }
 
 double lkSound::layeredVolume() const {
-    return _layer.empty() ? _volume : _volume * lkSoundLayer::named(_layer).effectiveVolume();
+    return _layer.empty() ? _volume : _volume * soundLayer(_layer).effectiveVolume();
 }
 
 int lkSound::length() const { return _sound ? host::truncated(_sound->lengthMs()) : 0; }
@@ -59,6 +59,10 @@ void lkSound::onResume() {
 }
 
 void lkSound::onSoundComplete() {
+    if (released()) {
+        log("sound completed twice");
+        return;
+    }
     auto* actor = creatorAs<lkActor>();
     if (!_loop) {
         host::guarded([&] { tellCreator(hook::onSoundEnd, *this); });

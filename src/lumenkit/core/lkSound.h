@@ -34,6 +34,8 @@ public:
 
     void refreshSoundTransform() { _channel.setVolume(layeredVolume()); }
 
+    static lkSoundLayer& soundLayer(std::string_view id) { return lkSoundLayer::named(id); }
+
 private:
     void onPause() override;
     void onResume() override;

@@ -24,6 +24,19 @@ void lkSwipeAction::onCreate() {
     strictBounds = true;
 }
 
+void lkSwipeAction::onRelease() {
+    minSwipeDist = 50;
+    leeway = 150;
+    _last = {};
+}
+
+Record lkSwipeAction::recycledFields() const {
+    Record fields = lkPointerAction::recycledFields();
+    fields["minSwipeDist"] = minSwipeDist;
+    fields["leeway"] = leeway;
+    return fields;
+}
+
 lkSwipeAction* lkSwipeAction::setup(InputTarget target, std::string_view direction, std::optional<Rect> bounds) {
     if (!dirCheck(direction)) {
         logError("Invalid Swipe Direction.", direction);
@@ -51,7 +64,7 @@ double lkSwipeAction::distanceTo(Point point) const {
 
 void lkSwipeAction::onMouseDown(const lkClickable& source, const PointerEvent& event) {
     if (_trigger != &source || !mayStartAt(event.position)) return;
-    _start = event.position;
+    _start = _last = event.position;
     _startTime = lk::elapsedMs();
     _couldBeSwipe = true;
     _global.release();
@@ -61,6 +74,7 @@ void lkSwipeAction::onMouseDown(const lkClickable& source, const PointerEvent& e
 void lkSwipeAction::onMouseMove(const lkClickable&, const PointerEvent& event) {
     const Point moved = event.position - _start;
     if (std::abs(horizontal() ? moved.y : moved.x) > leeway) _couldBeSwipe = false;
+    _last = event.position;
 }
 
 void lkSwipeAction::onMouseUp(const lkClickable& source, const PointerEvent& event) {

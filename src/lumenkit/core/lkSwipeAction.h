@@ -19,15 +19,18 @@ public:
     lkSwipeAction* setup(InputTarget target, std::string_view direction = SWIPE_RIGHT, std::optional<Rect> bounds = {});
     void setBounds(std::optional<Rect> bounds) { _stageBounds = bounds; }
 
-    double maxSwipeTime = 0; ///< milliseconds
-    double minSwipeDist = 0;
+    // Until creation measures them in the screen's dots per inch.
+    double maxSwipeTime = 800; ///< milliseconds
+    double minSwipeDist = 50;
     /// How far the stroke may stray across its direction.
-    double leeway = 0;
+    double leeway = 150;
     /// When off, the bounds count only across the direction.
     bool strictBounds = true;
 
 private:
     void onCreate() override;
+    void onRelease() override;
+    Record recycledFields() const override;
     void onMouseDown(const lkClickable& source, const PointerEvent& event);
     void onMouseMove(const lkClickable& source, const PointerEvent& event);
     void onMouseUp(const lkClickable& source, const PointerEvent& event);
@@ -40,6 +43,7 @@ private:
     std::optional<Rect> _stageBounds;
     Link<lkClickable> _global;
     Point _start;
+    Point _last;
     double _startTime = 0;
     bool _couldBeSwipe = false;
 };

@@ -38,7 +38,10 @@ std::string_view lkScene::orientation() const {
     return lk::stage().size().width < lk::stage().size().height ? "portrait" : "landscape";
 }
 
-int lkScene::dpi() const { return _dpi != 0 ? _dpi : static_cast<int>(host::Host::current().device().dpi); }
+int lkScene::dpi() const {
+    if (_dpi == 0) _dpi = static_cast<int>(host::Host::current().device().dpi);
+    return _dpi;
+}
 double lkScene::screenWidth() const { return host::Host::current().device().screen.width / dpi(); }
 double lkScene::screenHeight() const { return host::Host::current().device().screen.height / dpi(); }
 double lkScene::usableScreenWidth() const { return lk::stage().size().width / dpi(); }

@@ -55,7 +55,8 @@ private:
     Size _size;
     Point _globalScale{1, 1};
     Point _globalOffset;
-    int _dpi = 0;
+    /// Read from the platform on first use.
+    mutable int _dpi = 0;
     host::Connection _resized;
 };
 

@@ -143,7 +143,7 @@ std::vector<const host::gpu::Quad*> backdrop() {
             for (const auto& child : container->children()) walk(*child);
         }
     };
-    walk(dynamic_cast<const host::gpu::Object&>(*game::lk::gpuScene().getLayer("back")->content()));
+    walk(dynamic_cast<const host::gpu::Object&>(*game::lk::gpuScene()->getLayer("back")->content()));
     return found;
 }
 

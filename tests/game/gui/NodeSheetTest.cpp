@@ -223,7 +223,7 @@ protected:
 TEST_F(NodeSheet, EveryKindOfNodeDrawsInItsCell) {
     lkActor& sheet = lk::create<lkActor>();
     lkGpuQuadNode& backing = sheet.create<lkGpuQuadNode>().setup(640, 1136, paper);
-    backing.attach(lk::gpuScene().addLayer("sheet", 200000));
+    backing.attach(lk::gpuScene()->addLayer("sheet", 200000));
     sheet.gpuTransform().attach("sheet");
     sheet.transform().attach(lk::scene().addLayer("sheet", 200000));
 

@@ -118,7 +118,7 @@ TEST_P(Widgets, aCloseButtonTakesPressesAroundItsArt) {
 }
 
 TEST_P(Widgets, onlyTheCakeSkinHasWallpaperBehindItsScreens) {
-    const host::SceneObject& layer = *lk::gpuScene().getLayer("back")->content();
+    const host::SceneObject& layer = *lk::gpuScene()->getLayer("back")->content();
     EXPECT_DOUBLE_EQ(layer.height(), isCakeSkin() ? lk::scene().height() : 0);
 }
 

@@ -3,6 +3,7 @@
 #include "lumenkit/core/lkKeyDownAction.h"
 #include "lumenkit/core/lkSwipeAction.h"
 #include "lumenkit/lkUser2.h"
+#include "lumenkit/render/lkScene.h"
 #include "support/AppFixture.h"
 
 namespace lumenkit {
@@ -150,6 +151,15 @@ TEST_F(Actions, ASwipeIsQuickLongAndStraight) {
 
     EXPECT_EQ(make<lkSwipeAction>().setup(*area, "sideways"), nullptr);
     EXPECT_EQ(takeErrors().size(), 1U);
+}
+
+TEST_F(Actions, ASwipeMeasuresInDotsPerInchAndPutsItsFirstDistancesBackWhenPooled) {
+    lkSwipeAction& swipe = make<lkSwipeAction>();
+    EXPECT_DOUBLE_EQ(swipe.minSwipeDist, 0.3 * lk::scene().dpi());
+    EXPECT_DOUBLE_EQ(swipe.leeway, 0.25 * lk::scene().dpi());
+    swipe.release();
+    EXPECT_EQ(swipe.minSwipeDist, 50);
+    EXPECT_EQ(swipe.leeway, 150);
 }
 
 } // namespace

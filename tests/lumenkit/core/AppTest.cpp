@@ -1,6 +1,8 @@
 #include "lumenkit/Trace.h"
+#include "lumenkit/core/lkAssetLoader.h"
 #include "lumenkit/core/lkFlow.h"
 #include "lumenkit/core/lkMobileDevice.h"
+#include "lumenkit/core/lkTime.h"
 #include "support/AppFixture.h"
 
 namespace lumenkit {
@@ -16,6 +18,10 @@ struct Slow : lkObject, IPlugin {
         delayF(frames + 1, [this] { lkApp::pluginReady(*this); });
         return false;
     }
+};
+
+struct Flaky : lkObject, IPlugin {
+    bool setup(bool ready) { return ready; }
 };
 
 struct PluggedApp : lkApp {
@@ -72,6 +78,51 @@ TEST_F(Shell, DeepLinksBecomeRecords) {
     for (const char* link : {"hoard://a=1$b=$c//d=4", "no separator"}) host.invoked.emit({link});
     EXPECT_EQ(Trace::take(), "{a: 1, b: , c: null}");
     EXPECT_TRUE(lk::platform().supports("android"));
+}
+
+TEST_F(Shell, TheDeviceSoundsAmbientAndTakesRawTouches) {
+    EXPECT_EQ(host.audioMode(), host::Host::AudioMode::ambient);
+    EXPECT_EQ(host.touchMode(), host::Host::TouchMode::touchPoints);
+    EXPECT_TRUE(lk::globals().contains("TOUCH_INPUT"));
+}
+
+TEST_F(Shell, APluginLoadedAgainTakesItsNewAnswer) {
+    lkApp::loadPlugin<Flaky>(true);
+    EXPECT_TRUE(lkApp::isPluginReady("Flaky"));
+    lkApp::loadPlugin<Flaky>(false);
+    EXPECT_FALSE(lkApp::isPluginReady("Flaky"));
+}
+
+TEST_F(Shell, AnUncaughtErrorIsLoggedWithTheErrorAndPlayGoesOn) {
+    host::guarded([] { throw std::runtime_error("boom"); });
+    EXPECT_THAT(takeErrors(), testing::ElementsAre("ERROR - [lkAndroidDevice] boom Uncaught Error: boom"));
+}
+
+TEST_F(Shell, ASingletonMadeAgainAfterItsReleaseSaysThereIsOneAlready) {
+    lk::load();
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("there is already"))));
+    lk::flow().release();
+    lk::load().release();
+    lk::flow();
+    lk::load();
+    EXPECT_THAT(lines, testing::IsSupersetOf(
+                           {"[lkFlow] there is already a flow", "[lkAssetLoader] there is already an asset loader"}));
+}
+
+TEST_F(Shell, TheGpuSceneIsNoneBeforeThePluginMakesIt) {
+    EXPECT_EQ(lk::gpuScene(), nullptr);
+    EXPECT_THAT(lines, testing::Contains("[lkGpuScene] gpu is not ready yet"));
+}
+
+TEST_F(Shell, PausedFramesAreCountedButRunNoCallbacks) {
+    int calls = 0;
+    const host::Connection render = lkTime::addRenderUpdate([&] { ++calls; });
+    const long before = lkTime::currentFrame();
+    lkTime::setPaused(true);
+    frames(3);
+    lkTime::setPaused(false);
+    EXPECT_EQ(lkTime::currentFrame(), before + 3);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(Shell, TheOldScreenLeavesLastUnlessTheChangeIsForced) {

@@ -133,5 +133,17 @@ TEST_F(Messages, LogLinesJoinTheirWords) {
     EXPECT_EQ(object.clog(false, "x"), "[Base] x (failed)");
 }
 
+TEST_F(Messages, AListenerRegistersOnceAndLeavesTheBusAtRelease) {
+    Poked& poked = lk::create<Poked>();
+    poked.setName("once");
+    poked.listen();
+    shout(poke);
+    EXPECT_EQ(Trace::take(), "once");
+    poked.release();
+    EXPECT_FALSE(poked.listening());
+    shout(poke);
+    EXPECT_EQ(Trace::take(), "");
+}
+
 } // namespace
 } // namespace lumenkit

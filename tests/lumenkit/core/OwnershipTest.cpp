@@ -3,6 +3,7 @@
 #include "lumenkit/Trace.h"
 #include "lumenkit/core/lkArray.h"
 #include "lumenkit/core/lkAssetLoader.h"
+#include "lumenkit/core/lkLink.h"
 #include "lumenkit/core/lkNull.h"
 #include "lumenkit/lkGUIObject.h"
 #include "support/AppFixture.h"
@@ -71,6 +72,39 @@ TEST_F(Ownership, ReleaseRunsDownTheTreeInCreationOrderOnce) {
     EXPECT_EQ(Trace::take(), "whole whole first second third bare");
     EXPECT_FALSE(link);
     EXPECT_THROW(link->release(), EmptyLink);
+}
+
+struct Holder : lkObject {
+    Link<Leaf> held;
+};
+
+TEST_F(Ownership, ALinkedFieldEmptiesWhenEitherEndIsReleased) {
+    Holder& holder = lk::create<Holder>();
+    Leaf& x = lk::create<Leaf>();
+    Leaf& y = lk::create<Leaf>();
+    y.setName("named");
+    EXPECT_EQ(&holder.link("held", holder.held, x), &x);
+    EXPECT_EQ(x.name(), "held");
+
+    // Linked anew under the same name: the first target lives on, and no longer empties the field.
+    holder.link("held", holder.held, y);
+    EXPECT_EQ(y.name(), "named");
+    EXPECT_TRUE(x.creations<lkLink>().empty());
+    x.release();
+    EXPECT_EQ(holder.held, &y);
+
+    y.release();
+    EXPECT_FALSE(holder.held);
+    EXPECT_FALSE(holder.hasLink("held"));
+
+    // The owner's release empties a field that points at what another owner made.
+    Leaf& z = lk::create<Leaf>();
+    holder.link("held", holder.held, z);
+    holder.release();
+    EXPECT_FALSE(holder.held);
+    EXPECT_FALSE(z.released());
+    EXPECT_TRUE(z.creations<lkLink>().empty());
+    Trace::take();
 }
 
 TEST_F(Ownership, WhatAReleasedObjectStillMakesGoesWithIt) {

@@ -45,8 +45,28 @@ TEST_F(GpuNodeTest, APictureTurnsFlipsScrollsAndTiles) {
     EXPECT_EQ(shown(sprite.flipVertical(false)), "RG/BW");
     EXPECT_EQ(shown(sprite.repeatOffset(0.5, 1.5)), "WB/GR");
     sprite.setWidth(6);
-    sprite.tile(sprite.scaleX(), 1);
+    sprite.flipVertical(false).tile(sprite.scaleX(), 1);
     EXPECT_EQ(corner(7, 2), "RGRGRG./BWBWBW.");
+}
+
+TEST_F(GpuNodeTest, TilingLeavesTheFirstCornerAndABareNodeOnlyLogs) {
+    lkGpuSpriteNode& bare = actor.create<lkGpuSpriteNode>();
+    bare.tile(2, 2).rotate90().flipHorizontal().repeatOffset(1, 1);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.ends_with("needs an image"); }), 4);
+
+    sprite.usingTextureFromLibrary("wall").rotate90().tile(2, 3);
+    EXPECT_EQ(sprite.image().texCoords(), (host::gpu::TexCoords{Point{1, 0}, {2, 0}, {0, 3}, {2, 3}}));
+}
+
+TEST_F(GpuNodeTest, ABitmapTakesBilinearOrNoSmoothingAndOtherwiseKeepsItsOwn) {
+    using host::gpu::Smoothing;
+    const Smoothing own = host::gpu::Image(nullptr).smoothing();
+    for (const auto& [given, taken] : {std::pair{Smoothing::bilinear, Smoothing::bilinear},
+                                       {Smoothing::none, Smoothing::none},
+                                       {Smoothing::trilinear, own}}) {
+        sprite.usingBitmap(host::Bitmap(4, 4, support::red), given);
+        EXPECT_EQ(sprite.image().smoothing(), taken);
+    }
 }
 
 TEST_F(GpuNodeTest, ACentredPictureTurnsAboutItsMiddleAndRecentres) {

@@ -51,7 +51,7 @@ protected:
     GpuFixture() : AppFixture({.launch = {.appDir = folder.path(), .stageSize = {100, 100}}, .draws = true}) {
         host.gpu().setClearColor(0x000000);
         lkApp::loadPlugin<lkGpuPlugin>();
-        lk::gpuScene().addLayer("mid");
+        lk::gpuScene()->addLayer("mid");
     }
 
     template <class Actor = lkActor>

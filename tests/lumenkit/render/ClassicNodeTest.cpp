@@ -238,6 +238,11 @@ TEST_F(ClassicNodes, AFrozenNativeFieldIsAPictureInTheSamePlace) {
     input.freeze();
     const Rect frozen = paintedArea(screen());
     EXPECT_TRUE(shows(red) && host.stage().texts().empty());
+    input.focusOut();
+    click({60, 30});
+    EXPECT_EQ(Trace::take(), "");
+    click({300, 300});
+    EXPECT_EQ(Trace::take(), "elsewhere");
 
     input.unfreeze();
     EXPECT_NE(host.stage().focus(), nullptr);

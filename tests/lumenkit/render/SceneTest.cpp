@@ -42,7 +42,7 @@ struct ResizeWatcher final : lkObject {
     }
     void note(std::string_view message) {
         heard.push_back(fmt::format("{} {} {}", message, host::Host::current().gpu().stageSize().width,
-                                    lk::gpuScene().getLayer("mid")->content()->x()));
+                                    lk::gpuScene()->getLayer("mid")->content()->x()));
     }
     void refreshScene() { note("refreshScene"); }
     void refreshLayerTransform() { note("refreshLayerTransform"); }
@@ -67,8 +67,8 @@ TEST_F(Scene, AResizeIsAnnouncedInOrderOnceTheGpuStageFits) {
     EXPECT_EQ(lk::scene().orientation(), "portrait");
 
     lk::scene().setGlobalScale(2);
-    EXPECT_EQ(lk::gpuScene().getLayer("mid")->content()->scaleY(), 2);
-    EXPECT_EQ(lk::gpuScene().getLayer("mid")->scaleY(), 1);
+    EXPECT_EQ(lk::gpuScene()->getLayer("mid")->content()->scaleY(), 2);
+    EXPECT_EQ(lk::gpuScene()->getLayer("mid")->scaleY(), 1);
 }
 
 TEST_F(Scene, ContainersFollowTheOwnershipTree) {
@@ -76,9 +76,10 @@ TEST_F(Scene, ContainersFollowTheOwnershipTree) {
     lk::create<lkGpuScene>().addLayer("mid");
     lkWidget& parent = lk::create<lkWidget>();
     lkWidget& child = parent.create<lkWidget>();
+    // Without the GPU plug-in, only GPU containers that exist already move.
+    EXPECT_FALSE(child.gpuTransform().isOnStage());
     parent.setTransformScale(2);
     child.setTransformX(5);
-    EXPECT_FALSE(child.gpuTransform().isOnStage());
 
     parent.attachToLayer("mid");
     for (lkSceneNode* node : std::initializer_list<lkSceneNode*>{&child.transform(), &child.gpuTransform()}) {
@@ -101,6 +102,7 @@ TEST_F(Scene, ANodeKeepsItsPositionWhileItsContentIsCentredSizedAndPlaced) {
 
     node.setNid("box");
     EXPECT_EQ(node.gotoTemplate("open").position(), (Point{3, 4}));
+    EXPECT_EQ(node.templateAttribute("y", "open") + node.templateAttribute("y"), "42");
     EXPECT_EQ(node.fromTemplate("shut").position(), (Point{1, 2}));
 }
 

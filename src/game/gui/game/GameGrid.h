@@ -31,10 +31,10 @@ private:
     void onRefreshLayout() override;
     void tileShowGreyout();
 
-    Auto<lkGpuSpriteNode> _backsprite;
-    Auto<lkTransformNode> _inputt;
+    Auto<lkGpuSpriteNode> _backsprite{"_backsprite"};
+    Auto<lkTransformNode> _inputt{"_inputt"};
     Auto<lkGpuTransformNode> _tilet, _fxt, _fxft;
-    Auto<lkGrid> _grid;
+    Auto<lkGrid> _grid{"_grid"};
     /// Where the tiles lie, in the frame.
     Rect _fitted;
 };

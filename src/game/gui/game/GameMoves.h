@@ -22,9 +22,9 @@ private:
     void showing_onStart();
     void showing_onStop();
 
-    Auto<lkGpuTransformNode> _t;
-    Auto<lkGpuSpriteNode> _back;
-    Auto<lkGpuTextNode> _moves;
+    Auto<lkGpuTransformNode> _t{"_t"};
+    Auto<lkGpuSpriteNode> _back{"_back"};
+    Auto<lkGpuTextNode> _moves{"_moves"};
     double _hiddenY = 0;
 };
 

@@ -59,11 +59,11 @@ private:
     void slideFrom(const GridTile& other);
     void refreshAfterBroken();
 
-    Auto<lkShapeNode> _tileClick;
+    Auto<lkShapeNode> _tileClick{"_tileClick"};
     /// Never answered: its permission decides whether presses count.
     Auto<lkClickAction> _tileMouseTest{"tileMouseTest"};
-    Auto<lkGpuAnimatedSpriteNode> _tileBackground;
-    Auto<lkGpuAnimatedSpriteNode> _tileIcon;
+    Auto<lkGpuAnimatedSpriteNode> _tileBackground{"_tileBackground"};
+    Auto<lkGpuAnimatedSpriteNode> _tileIcon{"_tileIcon"};
     Link<lkObject> _greyedout;
     lkTimeline _timeline;
     int _tileType = 0;

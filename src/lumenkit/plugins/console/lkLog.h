@@ -61,7 +61,7 @@ private:
     bool isHeld(unsigned code) const { return _heldKeys.contains(code); }
     void enterCommand();
 
-    Auto<lkFrame> _frame;
+    Auto<lkFrame> _frame{"_frame"};
     Auto<lkShapeNode> _backgroundLog, _backgroundPrompt, _backgroundInput;
     Auto<lkTextNode> _log, _prompt, _input;
 

@@ -18,6 +18,7 @@ void lkObjectList::onCreate() {
                              .width = 200,
                              .color = 0xFFFFFF,
                              .extras = {{"autoSize", "left"},
+                                        {"height", 768},
                                         {"wordWrap", false},
                                         {"background", true},
                                         {"backgroundColor", 0x000000},

@@ -16,7 +16,7 @@ private:
     void OBJSUpdate_onUpdate();
     void refresh();
 
-    Auto<lkTextNode> _objectlist;
+    Auto<lkTextNode> _objectlist{"_objectlist"};
 };
 
 } // namespace lumenkit

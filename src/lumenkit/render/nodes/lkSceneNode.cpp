@@ -213,6 +213,11 @@ void lkSceneNode::cleanUp() {
 void lkSceneNode::_release() {
     cleanUp();
     lkObject::_release();
+    // An owner may have given the node content again while it went.
+    if (_content) {
+        detach();
+        _content.reset();
+    }
 }
 
 Record lkSceneNode::recycledFields() const {

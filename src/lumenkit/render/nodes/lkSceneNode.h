@@ -76,6 +76,7 @@ public:
     bool centered() const { return _centered; }
     /// Applies position and centring again, after a change of size.
     virtual void refresh() { place(); }
+    void onUpdateOffset() { refresh(); }
 
     /// Under the container of the actor that created the node, on top of what is there.
     lkSceneNode& attach();
@@ -102,6 +103,10 @@ public:
     void setNid(std::string_view id);
     /// The entry for that state if there is one, else the plain one.
     host::Xml templateEntry(std::string_view state = {}) const { return findTemplate(_nid, state); }
+    /// One attribute of that entry, as text.
+    std::string templateAttribute(std::string_view attribute, std::string_view state = {}) const {
+        return templateEntry(state).attribute(attribute);
+    }
     lkSceneNode& gotoTemplate(std::string_view state = {}, bool alsoSize = false);
     lkSceneNode& fromTemplateAs(std::string_view id, std::string_view state = {});
     lkSceneNode& fromTemplate(std::string_view state = {}) { return fromTemplateAs(_nid, state); }

@@ -160,7 +160,7 @@ protected:
     OverTheGame() : Console(true) {
         lkApp::loadPlugin<lkGpuPlugin>(false);
         frames(2);
-        lk::create<lkGpuQuadNode>().setup(640, 960, 0xC86400).attach(lk::gpuScene().addLayer("game"));
+        lk::create<lkGpuQuadNode>().setup(640, 960, 0xC86400).attach(lk::gpuScene()->addLayer("game"));
     }
 
     std::uint32_t pixel(int x, int y) { return host.screenshot().at(x, y); }

@@ -20,9 +20,9 @@ private:
     void newGoalOnScreen();
     void victoryAchieved();
 
-    Auto<lkGpuTransformNode> _remainingTransform;
-    Auto<lkGpuSpriteNode> _remainingBack;
-    Auto<lkGpuTextNode> _remaining;
+    Auto<lkGpuTransformNode> _remainingTransform{"_remainingTransform"};
+    Auto<lkGpuSpriteNode> _remainingBack{"_remainingBack"};
+    Auto<lkGpuTextNode> _remaining{"_remaining"};
     int _amount = 0;
 };
 

@@ -13,7 +13,7 @@ public:
 private:
     void onCreate() override;
 
-    Auto<lkGpuAnimatedSpriteNode> _effect;
+    Auto<lkGpuAnimatedSpriteNode> _effect{"_effect"};
 };
 
 } // namespace game

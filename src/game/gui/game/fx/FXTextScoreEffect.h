@@ -14,9 +14,9 @@ public:
 private:
     void onCreate() override;
 
-    Auto<lkGpuTextNode> _score;
+    Auto<lkGpuTextNode> _score{"_score"};
     /// Gives the classic container the text's bounds, by which the text is kept on the screen.
-    Auto<lkShapeNode> _dummy;
+    Auto<lkShapeNode> _dummy{"_dummy"};
 };
 
 } // namespace game

@@ -14,7 +14,7 @@ public:
 private:
     void travel();
 
-    Auto<lkGpuShapeNode> _circle;
+    Auto<lkGpuShapeNode> _circle{"_circle"};
     std::vector<Point> _centers;
 };
 

@@ -34,16 +34,24 @@ lkGpuSpriteNode& lkGpuSpriteNode::usingTextureFromLibraryAtlas(std::string_view 
     return usingTexture(picture.texture, picture.smooth);
 }
 
-lkGpuSpriteNode& lkGpuSpriteNode::usingTexture(host::gpu::TexturePtr texture, bool smoothing) {
+lkGpuSpriteNode& lkGpuSpriteNode::addImage(host::gpu::TexturePtr texture) {
     _image = std::make_shared<host::gpu::Image>(std::move(texture));
     _sprite->addChild(_image);
+    return *this;
+}
+
+lkGpuSpriteNode& lkGpuSpriteNode::usingTexture(host::gpu::TexturePtr texture, bool smoothing) {
+    addImage(std::move(texture));
     _image->setSmoothing(smoothing ? Smoothing::trilinear : Smoothing::none);
     refresh();
     return *this;
 }
 
 lkGpuSpriteNode& lkGpuSpriteNode::usingBitmap(host::Bitmap bitmap, Smoothing smoothing) {
-    return usingTexture(host::gpu::Texture::fromBitmap(std::move(bitmap)), smoothing != Smoothing::none);
+    addImage(host::gpu::Texture::fromBitmap(std::move(bitmap)));
+    if (smoothing == Smoothing::bilinear || smoothing == Smoothing::none) _image->setSmoothing(smoothing);
+    refresh();
+    return *this;
 }
 
 host::gpu::Image& lkGpuSpriteNode::image() const {
@@ -71,14 +79,24 @@ lkGpuSpriteNode& lkGpuSpriteNode::tempSmooth(bool on) {
 
 bool lkGpuSpriteNode::isSmooth() const { return _image && _image->smoothing() == Smoothing::trilinear; }
 
-lkGpuSpriteNode& lkGpuSpriteNode::repeatTileOffset(double x, double y, double across, double down) {
-    image().setTexCoords(host::gpu::texCoordsOf({x, y, across, down}));
+lkGpuSpriteNode& lkGpuSpriteNode::setTexCoords(std::string_view operation, const host::gpu::TexCoords& coords) {
+    if (!_image) {
+        log(operation, "needs an image");
+        return *this;
+    }
+    _image->setTexCoords(coords);
     return *this;
 }
 
-lkGpuSpriteNode& lkGpuSpriteNode::rotate90() {
-    image().setTexCoords({Point{1, 0}, {1, 1}, {0, 0}, {0, 1}});
-    return *this;
+lkGpuSpriteNode& lkGpuSpriteNode::tile(double across, double down) {
+    const Point topLeft = _image ? _image->texCoords()[0] : Point{};
+    return setTexCoords("tile", {topLeft, {across, 0}, {0, down}, {across, down}});
 }
+
+lkGpuSpriteNode& lkGpuSpriteNode::repeatTileOffset(double x, double y, double across, double down) {
+    return setTexCoords("repeatTileOffset", host::gpu::texCoordsOf({x, y, across, down}));
+}
+
+lkGpuSpriteNode& lkGpuSpriteNode::rotate90() { return setTexCoords("rotate90", {Point{1, 0}, {1, 1}, {0, 0}, {0, 1}}); }
 
 } // namespace lumenkit

@@ -30,15 +30,16 @@ public:
     lkGpuSpriteNode& tempSmooth(bool on = true);
     bool isSmooth() const;
 
-    /// Shows the texture that many times across and down.
-    lkGpuSpriteNode& tile(double across, double down) { return repeatTileOffset(0, 0, across, down); }
+    // Without an image, each of these logs and changes nothing.
+    /// Shows the texture that many times across and down; the top-left corner keeps what it shows.
+    lkGpuSpriteNode& tile(double across, double down);
     /// Offsets are in texture widths and heights; raising `x` moves the picture left.
     lkGpuSpriteNode& repeatOffset(double x, double y) { return repeatTileOffset(x, y, 1, 1); }
     lkGpuSpriteNode& repeatTileOffset(double x, double y, double across, double down);
     /// A quarter turn to the left.
     lkGpuSpriteNode& rotate90();
-    lkGpuSpriteNode& flipHorizontal(bool on = true) { return on ? repeatTileOffset(1, 0, -1, 1) : tile(1, 1); }
-    lkGpuSpriteNode& flipVertical(bool on = true) { return on ? repeatTileOffset(0, 1, 1, -1) : tile(1, 1); }
+    lkGpuSpriteNode& flipHorizontal(bool on = true) { return on ? repeatTileOffset(1, 0, -1, 1) : identity(); }
+    lkGpuSpriteNode& flipVertical(bool on = true) { return on ? repeatTileOffset(0, 1, 1, -1) : identity(); }
 
 private:
     struct Picture {
@@ -47,6 +48,9 @@ private:
     };
 
     void onCreate() override { setContent(_sprite); }
+    lkGpuSpriteNode& addImage(host::gpu::TexturePtr texture);
+    lkGpuSpriteNode& setTexCoords(std::string_view operation, const host::gpu::TexCoords& coords);
+    lkGpuSpriteNode& identity() { return repeatTileOffset(0, 0, 1, 1); }
     Picture findPicture(std::string_view id) const;
     Picture findInAtlas(std::string_view atlasID, std::string_view name) const;
 

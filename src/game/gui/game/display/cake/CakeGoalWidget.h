@@ -28,7 +28,7 @@ private:
     void onShieldReset() override;
     void shootPastry();
 
-    Auto<lkGpuTransformNode> _backTransform;
+    Auto<lkGpuTransformNode> _backTransform{"_backTransform"};
     Link<GoalCustomerWidget> _customer;
     Link<GoalNozzleWidget> _nozzle;
     Link<GoalPackageWidget> _box;

@@ -12,8 +12,8 @@ private:
     GoalWidget& createGoal() override;
     void onIntro() override;
 
-    Auto<lkGpuTransformNode> _goalBehindCounterTransform;
-    Auto<lkGpuTransformNode> _goalSpoutsTransform;
+    Auto<lkGpuTransformNode> _goalBehindCounterTransform{"_goalBehindCounterTransform"};
+    Auto<lkGpuTransformNode> _goalSpoutsTransform{"_goalSpoutsTransform"};
 };
 
 } // namespace game

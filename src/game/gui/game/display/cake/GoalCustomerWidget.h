@@ -41,7 +41,7 @@ private:
     void complete_onStart() { act("happy", "Happy", false); }
     void remove_onStart() { act("exit", "Exit", true); }
 
-    Auto<lkGpuAnimatedSpriteNode> _customer;
+    Auto<lkGpuAnimatedSpriteNode> _customer{"_customer"};
     std::vector<std::string> _idles;
     /// The kind of customer, which begins the names of their sounds.
     std::string _soundName;

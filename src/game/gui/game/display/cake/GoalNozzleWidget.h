@@ -18,9 +18,9 @@ public:
     double iconHeight() const { return _icon->height(); }
 
 private:
-    Auto<lkGpuAnimatedSpriteNode> _nozzle;
-    Auto<lkGpuSpriteNode> _gear;
-    Auto<lkGpuSpriteNode> _icon;
+    Auto<lkGpuAnimatedSpriteNode> _nozzle{"_nozzle"};
+    Auto<lkGpuSpriteNode> _gear{"_gear"};
+    Auto<lkGpuSpriteNode> _icon{"_icon"};
 };
 
 } // namespace game

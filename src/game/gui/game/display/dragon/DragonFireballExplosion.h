@@ -17,7 +17,7 @@ private:
     void drift_onRender();
     void onAnimationEnd();
 
-    Auto<lkGpuAnimatedSpriteNode> _explosion;
+    Auto<lkGpuAnimatedSpriteNode> _explosion{"_explosion"};
 };
 
 } // namespace game

@@ -27,8 +27,8 @@ private:
     void onAnimationEnd();
     void afterAnimation();
 
-    Auto<lkGpuAnimatedSpriteNode> _imp;
-    Auto<lkGpuSpriteNode> _impShadow;
+    Auto<lkGpuAnimatedSpriteNode> _imp{"_imp"};
+    Auto<lkGpuSpriteNode> _impShadow{"_impShadow"};
 };
 
 /// Gives a goblin its animations and the colour of its goal.
