@@ -5,13 +5,14 @@
 #include "game/gui/global/CloseClickHandler.h"
 #include "game/gui/levelinfo/LevelInfoAvatarBonus.h"
 #include "game/gui/levelinfo/LevelInfoAvatarSelect.h"
+#include "game/gui/levelinfo/LevelInfoHeader.h"
 #include "game/gui/levelinfo/LevelInfoNavigation.h"
 #include "game/gui/levelinfo/LevelInfoStarScores.h"
 
 namespace game {
 
 void LevelInfoScreen::onChangeTo() {
-    addTop();
+    addTop<LevelInfoHeader>();
     _starprogress = create<LevelInfoStarScores>().setup(blob().selectedLevel());
     _nav = create<LevelInfoNavigation>();
     // The bonus line must be listening when the carousel announces its first choice.

@@ -4,6 +4,7 @@
 #include "game/gui/ScreenLayout.h"
 #include "game/gui/global/CloseClickHandler.h"
 #include "game/gui/results/ResultsAvatarPortrait.h"
+#include "game/gui/results/ResultsHeader.h"
 #include "game/gui/results/ResultsNavigation.h"
 #include "game/gui/results/ResultsScore.h"
 #include "game/models/GameState.h"
@@ -21,7 +22,7 @@ constexpr std::pair<std::string_view, std::string_view> ratingMoments[] = {
 
 void ResultsScreen::onChangeTo() {
     const bool won = gameState().won == 1;
-    addTop();
+    addTop<ResultsHeader>();
     _avatar = create<ResultsAvatarPortrait>();
     _score = create<ResultsScore>();
     if (won) {
