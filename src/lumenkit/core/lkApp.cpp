@@ -52,7 +52,7 @@ void lkApp::start() {
 }
 
 void lkApp::pluginLoaded(const lkObject& plugin, bool ready) {
-    _plugins[plugin.classID()] |= ready;
+    _plugins[plugin.classID()] = ready;
     if (ready) lk::log("[LK] Plugin Ready:", plugin.className());
 }
 
