@@ -84,8 +84,7 @@ void MapWidget::refreshFriendPortraits() {
         if (friends.empty()) continue;
         MapPlayerPortrait& badge = node->create<MapPlayerPortrait>();
         badge.tag(friendTag);
-        badge.setup("1st", friends.front()->highScore(Data::integer(node->levelID())).value_or(0),
-                    lk::pick(friends)->facebookID());
+        badge.setup("1st", friends.front()->highScore(node->levelID()).value_or(0), lk::pick(friends)->facebookID());
     }
 }
 
