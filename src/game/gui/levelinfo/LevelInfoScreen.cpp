@@ -20,8 +20,15 @@ void LevelInfoScreen::onChangeTo() {
     _avatars = create<LevelInfoAvatarSelect>();
     addFoot(&CloseClickHandler::closeLevelInfo);
 
-    for (lkWidget* widget : WidgetList{_starbanner, _starprogress, _avatars, _nextStars}) widget->layoutScaleWeight = 1;
-    if (isDragonSkin()) _nav->layoutScaleWeight = 1;
+    _starbanner->layoutScaleWeight = 0.5;
+    _avatars->layoutScaleWeight = 0.5;
+    _starprogress->layoutScaleWeight = 1;
+    _nextStars->layoutScaleWeight = 1;
+    if (isCakeSkin()) {
+        _social->layoutScaleWeight = 2;
+    } else {
+        _nav->layoutScaleWeight = 1;
+    }
 }
 
 void LevelInfoScreen::onRefreshLayout() {
