@@ -47,16 +47,12 @@ std::string Blob::nextLevel() const {
 
 std::string Blob::currentMap() const { return std::to_string((Data::integer(nextLevel()) - 1) / LEVELS_PER_MAP + 1); }
 
-double Blob::levelHighScore(std::string_view levelID) const {
-    return player().highScore(Data::integer(levelID)).value_or(-1);
-}
+double Blob::levelHighScore(std::string_view levelID) const { return player().highScore(levelID).value_or(-1); }
 
 void Blob::setLevelHighScore(std::string_view levelID, double score) {
     if (Data::isLevelID(levelID) && score > levelHighScore(levelID)) {
-        const auto level = static_cast<std::size_t>(Data::integer(levelID));
-        List scores = player().highScores();
-        scores.resize(std::max(scores.size(), level + 1));
-        scores[level] = score;
+        Record scores = player().highScores();
+        scores[levelID] = score;
         player().setHighScores(std::move(scores));
     }
     floxSession().savePlayer();

@@ -27,19 +27,9 @@ Record merged(const Record& gains, Record held, Beats beats) {
     return held;
 }
 
-List merged(const List& gains, List held) {
-    for (std::size_t level = 0; level < gains.size(); ++level) {
-        if (!isLarger(gains[level], level < held.size() ? held[level] : Value())) continue;
-        held.resize(std::max(held.size(), level + 1));
-        held[level] = gains[level];
-    }
-    return held;
-}
-
 /// Everything in a record that can be gained.
 struct Progress {
-    List highScores;
-    Record purchases, consumablesReceived, consumablesUsed, rating;
+    Record highScores, purchases, consumablesReceived, consumablesUsed, rating;
 
     static Progress of(const lkFloxPlayerBase& record) {
         return {record.highScores(), record.purchases(), record.consumablesReceived(), record.consumablesUsed(),
@@ -48,7 +38,7 @@ struct Progress {
 
     void mergeInto(lkFloxPlayerBase& record) const {
         const Progress held = of(record);
-        Progress best{merged(highScores, held.highScores), merged(purchases, held.purchases, isMissing),
+        Progress best{merged(highScores, held.highScores, isLarger), merged(purchases, held.purchases, isMissing),
                       merged(consumablesReceived, held.consumablesReceived, isLarger),
                       merged(consumablesUsed, held.consumablesUsed, isLarger),
                       merged(rating, held.rating, isFirmerAnswer)};

@@ -58,7 +58,7 @@ void Popup::slideIn() {
 }
 
 void Popup::slideOut() {
-    if (std::exchange(_leaving, true)) return;
+    _leaving = true;
     playEffect("pieceSwapPosition");
     clearTweens(prop::transformY);
     tween(*this, slideSeconds).to(prop::transformY, hiddenY()).ease(Ease::quartIn).onComplete(&Popup::onOutComplete);

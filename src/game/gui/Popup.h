@@ -43,7 +43,7 @@ protected:
     void setBackKey(lkAction* action);
     /// Lays out first.
     void slideIn();
-    /// Ends in `onOutComplete`.
+    /// Ends in `onOutComplete`. Called again, it starts over from where the sheet is.
     void slideOut();
 
     /// `refuseButtons` and `slideOut`.

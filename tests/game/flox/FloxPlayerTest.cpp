@@ -17,8 +17,10 @@ TEST_F(FloxPlayerTest, AMergeCarriesEveryGainAndLowersNothing) {
     const struct {
         const char *field, *stashed, *held, *merged;
     } cases[] = {
-        {"highScores", "[null,5,1,null,0]", "[null,3,2,4]", "[null,5,2,4,0]"},
-        {"highScores", R"([null,"9",1])", R"([null,3,"x"])", "[null,3,1]"},
+        {"highScores", R"({"1":5,"2":1,"4":0})", R"({"1":3,"2":2,"3":4})", R"({"1":5,"2":2,"3":4,"4":0})"},
+        // Records kept by level number in a list, as older builds wrote them, merge by the same levels.
+        {"highScores", "[null,5,1,null,0]", "[null,3,2,4]", R"({"1":5,"2":2,"3":4,"4":0})"},
+        {"highScores", R"({"1":"9","2":1})", R"([null,3,"x"])", R"({"1":3,"2":1})"},
         {"purchases", R"({"a":true,"c":null})", R"({"b":true})", R"({"b":true,"a":true})"},
         {"consumablesReceived", R"({"a":3,"b":1,"c":0})", R"({"a":2,"b":2})", R"({"a":3,"b":2,"c":0})"},
         {"consumablesUsed", R"({"a":3,"b":1})", R"({"a":2,"b":2})", R"({"a":3,"b":2})"},
@@ -37,12 +39,12 @@ TEST_F(FloxPlayerTest, AMergeCarriesEveryGainAndLowersNothing) {
 }
 
 TEST_F(FloxPlayerTest, AConflictLeavesTheStashAlone) {
-    FloxPlayerUtils::stash(playerWith("highScores", "[null,1]"));
+    FloxPlayerUtils::stash(playerWith("highScores", R"({"1":1})"));
     FloxPlayer cloudVersion, record;
-    playerWith("highScores", "[null,2]").onConflict(cloudVersion);
+    playerWith("highScores", R"({"1":2})").onConflict(cloudVersion);
     FloxPlayerUtils::merge(record);
-    EXPECT_EQ(cloudVersion.highScore(1), 2);
-    EXPECT_EQ(record.highScore(1), 1);
+    EXPECT_EQ(cloudVersion.highScore("1"), 2);
+    EXPECT_EQ(record.highScore("1"), 1);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(CloudSync, AGuestsWinStaysOnTheDeviceUntilTheySignIn) {
     EXPECT_EQ(server.calls("/players/"), 0);
 
     signIn("Ann");
-    EXPECT_EQ(cloudRecord(ann).get("highScores"), (List{nullptr, outcome.score}));
+    EXPECT_EQ(cloudRecord(ann).get("highScores"), (Record{{"1", outcome.score}}));
     EXPECT_EQ(cloudRecord(ann).get("facebookID"), ann.id);
 
     launchOn("tablet");
@@ -58,11 +58,11 @@ TEST_F(CloudSync, TwoDevicesThatBothGainedOfflineEndWithTheBestOfEach) {
         SCOPED_TRACE(device);
         launchOn(device);
         game().seconds(1);
-        EXPECT_EQ(localScores(), "[null, 900, 700, 300]");
+        EXPECT_EQ(localScores(), "{1: 900, 2: 700, 3: 300}");
         EXPECT_EQ(blob().consumableCount("powerup1"), 2);
         EXPECT_TRUE(blob().isNonConsumablePurchased("avatar4"));
     }
-    EXPECT_EQ(cloudScores(), "[null, 900, 700, 300]");
+    EXPECT_EQ(cloudScores(), "{1: 900, 2: 700, 3: 300}");
 }
 
 TEST_F(CloudSync, GainsMadeDuringALoginOrARefreshAreKeptEvenThroughAConflict) {
@@ -74,17 +74,17 @@ TEST_F(CloudSync, GainsMadeDuringALoginOrARefreshAreKeptEvenThroughAConflict) {
     await([] { return session().loggingIn(); });
     blob().setLevelHighScore("2", 200);
     server.recover();
-    await([&] { return cloudScores() == "[null, 100, 200]"; });
+    await([&] { return cloudScores() == "{1: 100, 2: 200}"; });
 
     server.stall("GET /cloud");
     leaveAndReturn();
     uploadScores(ann, {150, 200});
     blob().setLevelHighScore("3", 300);
-    await([&] { return localScores() == "[null, 150, 200, 300]"; });
+    await([&] { return localScores() == "{1: 150, 2: 200, 3: 300}"; });
     ASSERT_TRUE(session().refreshing());
     blob().setLevelHighScore("4", 400);
     server.recover();
-    await([&] { return !session().refreshing() && cloudScores() == "[null, 150, 200, 300, 400]"; });
+    await([&] { return !session().refreshing() && cloudScores() == "{1: 150, 2: 200, 3: 300, 4: 400}"; });
     EXPECT_EQ(localScores(), cloudScores());
 }
 
@@ -110,13 +110,13 @@ TEST_F(CloudSync, AQueuedUploadSurvivesALogoutAndARestart) {
     blob().setLevelHighScore("1", 100);
     session().logout();
     game().seconds(1);
-    EXPECT_EQ(localScores(), "[]");
+    EXPECT_EQ(localScores(), "{}");
 
     server.start();
     launchOn("phone");
     game().seconds(1);
-    EXPECT_EQ(cloudScores(), "[null, 100]");
-    EXPECT_EQ(localScores(), "[null, 100]");
+    EXPECT_EQ(cloudScores(), "{1: 100}");
+    EXPECT_EQ(localScores(), "{1: 100}");
 }
 
 TEST_F(CloudSync, ARefusedRefreshClearsTheLocalSaveAndLogsInAgainButAFailedOneDoesNot) {
@@ -130,7 +130,7 @@ TEST_F(CloudSync, ARefusedRefreshClearsTheLocalSaveAndLogsInAgainButAFailedOneDo
         game().seconds(1);
         EXPECT_EQ(blob().music(), status == 401);
         EXPECT_FALSE(session().player().isGuest());
-        EXPECT_EQ(localScores(), "[null, 100]");
+        EXPECT_EQ(localScores(), "{1: 100}");
     }
 }
 
@@ -188,8 +188,8 @@ TEST_F(CloudSync, SomebodyElseSigningInGetsTheirOwnRecord) {
     leaveAndReturn();
     game().seconds(1);
     EXPECT_EQ(session().player().facebookID(), bob.id);
-    EXPECT_EQ(localScores(), "[]");
-    EXPECT_EQ(cloudScores(), "[null, 100]");
+    EXPECT_EQ(localScores(), "{}");
+    EXPECT_EQ(cloudScores(), "{1: 100}");
 }
 
 TEST_F(CloudSync, FriendsAreRankedByScoreAndWaitAtTheirNextLevel) {
@@ -254,13 +254,13 @@ TEST_P(FaultyServer, LosesNoProgressAtAnyStep) {
         if (fault.dies) server.stop();
         blob().setLevelHighScore("2", 200);
         for (int frame = 0; frame < 20; ++frame) await([] { return true; });
-        EXPECT_THAT(localScores(), testing::StartsWith("[null, 100, 200"));
+        EXPECT_THAT(localScores(), testing::StartsWith("{1: 100, 2: 200"));
 
         quit();
         fault.dies ? server.start() : server.recover();
         launchOn(name);
         signIn(name);
-        await([&] { return localScores() == "[null, 100, 200, 300]"; });
+        await([&] { return localScores() == "{1: 100, 2: 200, 3: 300}"; });
         await([&] { return cloudRecord(account).get("highScores").toString() == localScores(); });
     }
 }

@@ -69,6 +69,20 @@ TEST_F(StagingUpdate, TapCodesInstallWhatIsListedAndNothingButWebAddresses) {
     }
 }
 
+TEST_F(StagingUpdate, TheUpdateCodeLogsTheAddressOfTheBuildLastRead) {
+    options.launch.settings["debug"] = true;
+    publish(build("1.10.0", "https://builds.test/new.apk"));
+    launchOn("phone");
+    awaitText("New Version Available");
+    publish(build("1.11.0", "https://builds.test/newer.apk"));
+    tapCode("autoUpdateCode");
+    awaitText("Installing Version: 1.11.0");
+    const auto line = std::ranges::find_if(
+        game().log(), [](const std::string& entry) { return entry.find("install url:") != entry.npos; });
+    ASSERT_NE(line, game().log().end());
+    EXPECT_THAT(*line, testing::HasSubstr("https://builds.test/new.apk"));
+}
+
 TEST_F(StagingUpdate, AStalledListDoesNotHoldUpTheStart) {
     options.waitsForWork = false;
     options.launch.settings["buildsListUrl"] = server.url() + "/store.html"; // files cannot be stalled, but pages can

@@ -3,6 +3,7 @@
 #include "game/gui/inbox/InboxScreen.h"
 #include "game/gui/inbox/InboxScrollBar.h"
 #include "game/gui/inbox/InboxWindow.h"
+#include "game/gui/inbox/LivesFullPopup.h"
 #include "game/gui/inbox/UprightStrip.h"
 #include "game/models/InboxMessage.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
@@ -170,8 +171,16 @@ TEST_P(Inbox, GiftsBeyondFiveHeartsAreKeptAndThePopupHoldsTheInput) {
     pressBack();
     EXPECT_EQ(checks(), "....");
 
+    // The close stays live while the sheet leaves: a second tap starts the slide over.
+    game().takeSounds();
     tap("closeButtonClicked");
-    game().seconds(1);
+    game().seconds(0.25);
+    game().tap(drive::Session::findTarget("closeButtonClicked").value().area.center());
+    EXPECT_EQ(std::ranges::count(game().takeSounds(), "pieceSwapPosition"), 2);
+    game().seconds(0.4);
+    EXPECT_EQ(onScreen<LivesFullPopup>().size(), 1);
+    game().seconds(0.2);
+    EXPECT_THAT(onScreen<LivesFullPopup>(), IsEmpty());
     EXPECT_FALSE(showsText("Lives full!"));
     tapRow(0);
     tapRow(1);

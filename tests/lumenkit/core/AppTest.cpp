@@ -49,6 +49,26 @@ TEST(App, LaunchesOnceWhenAllPluginsAreReadyAndCanBeStartedAgain) {
     }
 }
 
+struct Fickle : lkObject, IPlugin {
+    bool setup(bool ready) { return ready; }
+};
+
+struct FickleApp : lkApp {
+    void onSetup() override {
+        for (const bool ready : {true, false, true}) {
+            loadPlugin<Fickle>(ready);
+            Trace::note(isPluginReady("Fickle") ? "ready" : "waiting");
+        }
+    }
+};
+
+TEST(App, TakesEachSetupAnswerAsThePluginsReadiness) {
+    host::HeadlessHost host;
+    FickleApp app;
+    app.start();
+    EXPECT_EQ(Trace::take(), "ready waiting ready");
+}
+
 struct Watcher : lkObject {
     static void declare(Type<Watcher>& type) {
         type.listen(msg::deeplink, &Watcher::deeplink);

@@ -57,7 +57,8 @@ void AvatarDescriptionPopup::layoutSheet() {
     centerOn(_portraitBack, _avatar);
     centerOn(_portraitFrame, _avatar);
     centerAcrossAt(_title, frame(), 0.75 * frame().height());
-    centerAcross(_description, frame(), _title->y() + 0.93 * _title->height());
+    const bool curly = isDragonSkin() && blob().selectedAvatar() == "avatar4";
+    centerAcross(_description, frame(), _title->y() + (curly ? 0.7 : 0.93) * _title->height());
 }
 
 } // namespace game

@@ -171,9 +171,10 @@ const host::Bitmap& ClipRenderer::firstPicture() {
     return _bitmap;
 }
 
-void ClipRenderer::onAnimationRender() {
+void ClipRenderer::onAnimationRender(std::string_view animation) {
     if (!isSeen()) return;
-    if (_caches) {
+    // Only the idle loops come round often enough to be worth their textures.
+    if (_caches && (animation == "idle" || animation == "idle2")) {
         TexturePtr& cached = _cache[_clip->currentFrame()];
         if (!cached) cached = trimmedTexture(draw(), _quality);
         _picture->image().setTexture(cached);

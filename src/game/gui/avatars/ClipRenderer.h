@@ -50,7 +50,7 @@ protected:
     /// pixels to the unit.
     void showClip(Size size, double scale, Point origin, double quality = 1);
     void showClip(const View& view) { showClip(view.size, view.scale, view.origin, view.quality); }
-    /// Keeps a texture of each frame, so that it is drawn only once.
+    /// Keeps a texture of each idle frame, so that it is drawn only once.
     void cacheFrames() { _caches = true; }
     /// Paints the frame after the one shown on a worker, so that showing it costs the main thread only the upload.
     /// For a large clip that is drawn afresh on each of its frames.
@@ -69,7 +69,7 @@ private:
         host::Bitmap bitmap;
     };
 
-    void onAnimationRender();
+    void onAnimationRender(std::string_view animation);
     const host::Bitmap& draw();
     /// Prepared ahead if it was, or else drawn now.
     const host::Bitmap& firstPicture();

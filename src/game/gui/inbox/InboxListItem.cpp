@@ -2,7 +2,6 @@
 
 #include "game/gui/inbox/InboxListParts.h"
 #include "game/gui/inbox/Messages.h"
-#include "game/gui/social/ProfilePicture.h"
 #include "game/models/InboxMessage.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/render/nodes/lkShapeNode.h"
@@ -19,7 +18,7 @@ void InboxListItemUser::declare(Type<InboxListItemUser>& type) {
 void InboxListItemUser::onCreate() {
     frame().setHeight(134);
     _checkbox = create<InboxListCheckbox>();
-    _portrait = create<ProfilePicture>();
+    _portrait = create<InboxListPortrait>();
     _friendname = create<InboxListName>();
     _heart = create<InboxListHeart>();
     _padEnd = addSpacer(*this, {2, 0});
@@ -28,7 +27,7 @@ void InboxListItemUser::onCreate() {
 
 InboxListItemUser& InboxListItemUser::setup(InboxMessage& message) {
     _message = message;
-    _portrait->setup(message.senderID());
+    _portrait->setup(message);
     refresh();
     return *this;
 }

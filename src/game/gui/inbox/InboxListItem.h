@@ -7,7 +7,7 @@ namespace game {
 class InboxListCheckbox;
 class InboxListName;
 class InboxMessage;
-class ProfilePicture;
+class InboxListPortrait;
 
 /// The row of one message. A tap checks or unchecks it.
 class InboxListItemUser final : public lkWidget {
@@ -24,7 +24,7 @@ private:
 
     Link<InboxMessage> _message;
     Link<InboxListCheckbox> _checkbox;
-    Link<ProfilePicture> _portrait;
+    Link<InboxListPortrait> _portrait;
     Link<InboxListName> _friendname;
     Link<lkWidget> _heart;
     Link<lkWidget> _padEnd;

@@ -1,6 +1,7 @@
 #include "game/gui/inbox/InboxListParts.h"
 
 #include "game/gui/TextFormats.h"
+#include "game/gui/social/ProfilePicture.h"
 #include "game/models/InboxMessage.h"
 #include "host/display/text/Characters.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
@@ -9,14 +10,6 @@
 namespace game {
 
 namespace {
-
-/// A longer name would have to be lettered too small to read.
-constexpr std::size_t maxNameLength = 16;
-
-std::string shortened(const std::string& name) {
-    const std::u32string letters = host::fromUtf8(name);
-    return letters.size() <= maxNameLength ? name : host::toUtf8(letters.substr(0, maxNameLength - 3)) + "...";
-}
 
 /// The game's own fonts end with Latin-1.
 bool needsDeviceFont(const std::string& text) {
@@ -29,7 +22,7 @@ std::string captionOf(const InboxMessage& message) {
     const bool gift = message.isGift();
     if (message.accepted()) return gift ? "Accepted!" : "Helped!";
     if (message.accepting()) return gift ? "Accepting..." : "Helping...";
-    const std::string name = shortened(message.senderFirstName());
+    const std::string& name = message.senderFirstName();
     return gift ? "From: " + name : "Help " + name + "!";
 }
 
@@ -44,6 +37,13 @@ void InboxListCheckbox::onCreate() {
 }
 
 void InboxListCheckbox::setChecked(bool checked) { _checkbox->gotoAndStop(checked ? "checked" : "unchecked"); }
+
+void InboxListPortrait::onCreate() {
+    _portrait = create<ProfilePicture>();
+    frame().setSize(_portrait->frame().size());
+}
+
+void InboxListPortrait::setup(const InboxMessage& message) { _portrait->setup(message.senderID()); }
 
 void InboxListName::onCreate() {
     frame().setSize(200, 66);

@@ -2,11 +2,12 @@
 
 #include "game/gui/Layout.h"
 
-// What an inbox row shows beside the sender's picture.
+// What an inbox row shows.
 
 namespace game {
 
 class InboxMessage;
+class ProfilePicture;
 
 class InboxListCheckbox final : public lkWidget {
 public:
@@ -16,6 +17,17 @@ private:
     void onCreate() override;
 
     Link<lkGpuAnimatedSpriteNode> _checkbox;
+};
+
+/// The sender's picture.
+class InboxListPortrait final : public lkWidget {
+public:
+    void setup(const InboxMessage& message);
+
+private:
+    void onCreate() override;
+
+    Link<ProfilePicture> _portrait;
 };
 
 /// Who sent the message, or how far accepting it has come.

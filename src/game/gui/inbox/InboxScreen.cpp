@@ -52,6 +52,7 @@ void InboxScreen::onChangeTo() {
     _messages = create<InboxWindow>();
     _footer = create<InboxFooter>();
     _footer->layoutScaleWeight = isDragonSkin() ? 2 : 0;
+    // Always the window's full size: its current one would shrink the window at every new layout.
     _messagesPlaceHolder = addSpacer(*this, InboxWindow::FULL_SIZE);
     _messagesPlaceHolder->layoutScaleWeight = isDragonSkin() ? 6 : 1;
     _bottompad = addSpacer(*this, {0, 2});

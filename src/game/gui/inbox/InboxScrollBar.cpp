@@ -17,9 +17,11 @@ void InboxScrollBar::declare(Type<InboxScrollBar>& type) {
 }
 
 void InboxScrollBar::onCreate() {
-    _track = create<UprightStrip>().setup("inboxScrollBar_top", "inboxScrollBar_fill", "inboxScrollBar_bottom");
-    _marker = create<UprightStrip>().setup("inboxScrollBarMarker_top", "inboxScrollBarMarker_middle",
-                                           "inboxScrollBarMarker_bottom");
+    using Strip = UprightStrip;
+    _track = create<Strip>().setup("inboxScrollBar_top", "inboxScrollBar_fill", "inboxScrollBar_bottom",
+                                   Strip::Order::middleFirst, Strip::Seams::overlapping);
+    _marker = create<Strip>().setup("inboxScrollBarMarker_top", "inboxScrollBarMarker_middle",
+                                    "inboxScrollBarMarker_bottom", Strip::Order::topFirst, Strip::Seams::abutting);
     frame().setWidth(widthOf(_track));
 }
 

@@ -10,7 +10,10 @@
 namespace game {
 
 void InboxWindow::onCreate() {
-    _background = create<UprightStrip>().setup("inboxBackground_top", "inboxBackground_fill", "inboxBackground_bottom");
+    using Strip = UprightStrip;
+    _background = create<Strip>().setup("inboxBackground_top", "inboxBackground_fill", "inboxBackground_bottom",
+                                        isCakeSkin() ? Strip::Order::middleFirst : Strip::Order::topFirst,
+                                        Strip::Seams::overlapping);
     if (isCakeSkin()) {
         _squigglyTop = addPicture(*this, "squigglyBottom_large").flipVertical();
         _squigglyBottom = addPicture(*this, "squigglyBottom_large");

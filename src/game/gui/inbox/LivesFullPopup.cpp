@@ -2,13 +2,11 @@
 
 #include "game/gui/TextFormats.h"
 #include "game/gui/inbox/Messages.h"
-#include "game/gui/social/PopupVeil.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 
 namespace game {
 
 void LivesFullPopup::onCreate() {
-    _veil = create<PopupVeil>();
     setupSheet(isCakeSkin() ? "settings_blankBottom" : "settings_bkg");
     background().flipVertical(isDragonSkin());
     addCloseButton("buttonClick", 24);
@@ -20,7 +18,7 @@ void LivesFullPopup::onCreate() {
     _heart->setSize(side, side);
     _description = addText(*this, {0.8 * width, width / 4},
                            "Your remaining messages have been saved so you can use them when you need them!",
-                           popupBody(atSize(Skin::LIVESFULL_DESCRIPTION, 34), 28));
+                           popupBody(Skin::LIVESFULL_DESCRIPTION, 28));
 
     takeInput();
     shout(msg::disableMessageList);
@@ -33,10 +31,8 @@ void LivesFullPopup::layoutSheet() {
     centerAcrossAt(_description, frame(), 0.75 * frame().height());
 }
 
-void LivesFullPopup::close() {
-    if (!isLeaving()) _veil->fadeOut();
-    slideOut();
-}
+// The close stays allowed, so that a second tap starts the slide over.
+void LivesFullPopup::close() { slideOut(); }
 
 void LivesFullPopup::onOutComplete() {
     shout(msg::enableMessageList);

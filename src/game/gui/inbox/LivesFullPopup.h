@@ -4,8 +4,6 @@
 
 namespace game {
 
-class PopupVeil;
-
 /// Says that the gifts for which there was no room stay in the inbox.
 class LivesFullPopup final : public Popup {
     void onCreate() override;
@@ -13,7 +11,6 @@ class LivesFullPopup final : public Popup {
     void close() override;
     void onOutComplete() override;
 
-    Link<PopupVeil> _veil;
     Link<lkGpuTextNode> _title;
     Link<lkGpuSpriteNode> _heart;
     Link<lkGpuTextNode> _description;

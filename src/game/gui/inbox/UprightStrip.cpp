@@ -4,11 +4,14 @@
 
 namespace game {
 
-UprightStrip& UprightStrip::setup(std::string_view top, std::string_view middle, std::string_view bottom) {
-    _middle = addPicture(*this, middle);
+UprightStrip& UprightStrip::setup(std::string_view top, std::string_view middle, std::string_view bottom, Order order,
+                                  Seams seams) {
+    if (order == Order::middleFirst) _middle = addPicture(*this, middle);
     _top = addPicture(*this, top);
+    if (order == Order::topFirst) _middle = addPicture(*this, middle);
     _bottom = addPicture(*this, bottom);
     _capsHeight = _top->height() + _bottom->height();
+    _overlap = seams == Seams::overlapping ? 1 : 0;
     frame().setSize(_bottom->width(), _capsHeight);
     return *this;
 }
@@ -17,16 +20,16 @@ void UprightStrip::span(double top, double height) {
     setTransformY(top);
     frame().setHeight(height);
 
+    // Squeezed, so that a middle of less than nothing never turns the picture inside out.
     const double capScale = std::min(1.0, height / _capsHeight);
     _top->setScaleY(capScale);
     _bottom->setScaleY(capScale);
-    _bottom->setY(height - _bottom->height());
 
-    // The middle reaches under both caps, so that no seam shows at any scale.
-    constexpr double overlap = 1;
-    _middle->setVisible(height > _capsHeight);
-    _middle->setY(_top->height() - overlap);
-    _middle->setHeight(std::max(0.0, height - _capsHeight) + 2 * overlap);
+    const double middle = std::max(0.0, height - _capsHeight);
+    _middle->setVisible(middle > 0);
+    _middle->setY(_top->height() - _overlap);
+    _middle->setHeight(middle);
+    _bottom->setY(_middle->y() + middle - _overlap);
 }
 
 } // namespace game

@@ -7,7 +7,14 @@ namespace game {
 /// A picture of any height: two caps, and a middle that stretches between them. Its frame is as wide as they are.
 class UprightStrip final : public lkWidget {
 public:
-    UprightStrip& setup(std::string_view top, std::string_view middle, std::string_view bottom);
+    /// Which piece is drawn first, under the others.
+    enum class Order { middleFirst, topFirst };
+    /// `overlapping` pieces reach one unit into their neighbours, and so hide the seams of the frames; `abutting`
+    /// ones stand end to end.
+    enum class Seams { overlapping, abutting };
+
+    UprightStrip& setup(std::string_view top, std::string_view middle, std::string_view bottom, Order order,
+                        Seams seams);
 
     /// Less than the caps need squeezes them.
     void span(double top, double height);
@@ -17,6 +24,7 @@ private:
     Link<lkGpuSpriteNode> _middle;
     Link<lkGpuSpriteNode> _bottom;
     double _capsHeight = 0;
+    double _overlap = 0;
 };
 
 } // namespace game

@@ -50,11 +50,13 @@ void LevelInfoAvatarSelect::onCreate() {
         slot.portrait->sidePortrait();
     }
     _slots[middleSlot].portrait->centerPortrait();
-
-    addPicture(*this, "characterFrames");
     if (isDragonSkin()) _avatarName = addText(*this, {200, 50}, "Curly", Skin::DRAGON_MAP_STARCOUNT).withSize(36);
     addControls();
     selectSavedAvatar();
+
+    // Over the portraits and the arrows, with the name on top of all.
+    addPicture(*this, "characterFrames");
+    if (_avatarName) _avatarName->toTop();
 }
 
 void LevelInfoAvatarSelect::addControls() {

@@ -5,13 +5,14 @@
 #include "game/gui/global/CloseClickHandler.h"
 #include "game/gui/levelinfo/LevelInfoAvatarBonus.h"
 #include "game/gui/levelinfo/LevelInfoAvatarSelect.h"
+#include "game/gui/levelinfo/LevelInfoHeader.h"
 #include "game/gui/levelinfo/LevelInfoNavigation.h"
 #include "game/gui/levelinfo/LevelInfoStarScores.h"
 
 namespace game {
 
 void LevelInfoScreen::onChangeTo() {
-    addTop();
+    addTop<LevelInfoHeader>();
     _starprogress = create<LevelInfoStarScores>().setup(blob().selectedLevel());
     _nav = create<LevelInfoNavigation>();
     // The bonus line must be listening when the carousel announces its first choice.
@@ -19,8 +20,15 @@ void LevelInfoScreen::onChangeTo() {
     _avatars = create<LevelInfoAvatarSelect>();
     addFoot(&CloseClickHandler::closeLevelInfo);
 
-    for (lkWidget* widget : WidgetList{_starbanner, _starprogress, _avatars, _nextStars}) widget->layoutScaleWeight = 1;
-    if (isDragonSkin()) _nav->layoutScaleWeight = 1;
+    _starbanner->layoutScaleWeight = 0.5;
+    _avatars->layoutScaleWeight = 0.5;
+    _starprogress->layoutScaleWeight = 1;
+    _nextStars->layoutScaleWeight = 1;
+    if (isCakeSkin()) {
+        _social->layoutScaleWeight = 2;
+    } else {
+        _nav->layoutScaleWeight = 1;
+    }
 }
 
 void LevelInfoScreen::onRefreshLayout() {

@@ -17,19 +17,23 @@ LevelInfoStarScores& LevelInfoStarScores::setup(std::string_view levelID) {
     bar.setup(levelID);
     frame().setWidth(bar.frame().width());
 
+    constexpr double highScoreHeight = 58;
+    constexpr double nextStarHeight = 36;
     const int best = std::max(0, host::truncated(user().getLevelHighScore(levelID)));
-    const double barTop = gap + addLine("High Score: " + lkNumbers::formatInt(best), 0, 58,
+    const double barTop = gap + addLine("High Score: " + lkNumbers::formatInt(best), 0, highScoreHeight,
                                         popupBody(atSize(Skin::HIGH_SCORE_TEXT_FORMAT, 72), 48));
     bar.setTransformY(barTop);
 
     const std::vector<int> goals = user().getLevelStarGoals(levelID);
     const std::size_t stars = user().getLevelStars(levelID);
-    double bottom = bottomOf(bar);
+    // Measured without the gaps between the lines.
+    double height = highScoreHeight + bar.frame().height();
     if (stars < goals.size()) {
-        bottom = addLine("Next Star: " + lkNumbers::formatInt(goals[stars]), bottom + gap, 36,
-                         popupBody(atSize(Skin::NEXT_STAR_TEXT_FORMAT, 32), 28));
+        addLine("Next Star: " + lkNumbers::formatInt(goals[stars]), bottomOf(bar) + gap, nextStarHeight,
+                popupBody(atSize(Skin::NEXT_STAR_TEXT_FORMAT, 32), 28));
+        height += nextStarHeight + 6;
     }
-    frame().setHeight(bottom);
+    frame().setHeight(height);
     return *this;
 }
 

@@ -7,36 +7,25 @@
 #include "game/gui/global/Chrome.h"
 #include "game/gui/global/CloseClickHandler.h"
 #include "game/gui/global/StarBanner.h"
+#include "game/gui/levelinfo/LevelInfoHeader.h"
 #include "game/gui/social/SocialLevelWidget.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 
 namespace game {
-namespace {
-
-class LevelHeader final : public lkWidget {
-public:
-    LevelHeader& setup(std::string_view levelID) {
-        frame().setSize(create<HeaderWidget>().frame().size());
-        addText(*this, frame().size(), fmt::format("Level {}", levelID),
-                isCakeSkin() ? Skin::TITLE_TEXT_FORMAT : Skin::DRAGON_PLAYTIME_LEVEL)
-            .setFontSize((isCakeSkin() ? 0.76 : 0.5) * frame().height());
-        if (isCakeSkin()) create<HeaderDots>();
-        return *this;
-    }
-};
-
-} // namespace
-
-void LevelScreen::addTop() {
+void LevelScreen::addBackdrop() {
     scaleToWidth();
     if (isDragonSkin()) {
         _back = addPicture(*this, "wallpaper_middle");
         _paper = create<PaperWidget>();
         _paper->layoutScaleWeight = 1;
     }
-    _header = create<LevelHeader>().setup(blob().selectedLevel());
-    _header->layoutPadScale = 0;
+}
+
+void LevelScreen::addBanner(LevelHeader& header) {
+    header.setup(blob().selectedLevel());
+    header.layoutPadScale = 0;
+    _header = header;
 
     StarBanner& banner = create<StarBanner>();
     banner.setup(blob().selectedLevel());

@@ -7,6 +7,7 @@
 namespace game {
 
 class CloseClickHandler;
+class LevelHeader;
 
 /// What the screens before and after a level share: its title and stars on top, a row of buttons and the friends'
 /// ranking at the foot, and a close button. In the dragon skin the middle stands on a sheet of parchment.
@@ -15,7 +16,11 @@ protected:
     void onCreate() override { attachToLayer("mid"); }
 
     // Called in this order, with the screen's own widgets made in between.
-    void addTop();
+    template <class Header>
+    void addTop() {
+        addBackdrop();
+        addBanner(create<Header>());
+    }
     void addFoot(void (CloseClickHandler::*close)());
 
     /// The cake skin: one column, with `middle` under the star banner.
@@ -26,6 +31,9 @@ protected:
     Link<lkWidget> _starbanner, _nav, _social, _bottom;
 
 private:
+    void addBackdrop();
+    void addBanner(LevelHeader& header);
+
     Link<lkWidget> _header, _paper, _close;
     Link<lkSceneNode> _back;
 };

@@ -11,7 +11,6 @@
 #include "game/gui/main/MainScreenNavigation.h"
 #include "host/runtime/Stage.h"
 #include "lumenkit/core/lkPlatform.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuQuadNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "lumenkit/render/lkScene.h"
@@ -108,8 +107,6 @@ void MainScreen::intro_onStart() {
         _introAnimation = create<CakeIntroAnimationWidget>().setup(pixels, pixels);
         _introAnimation->setTransformScale(shown / pixels);
     } else {
-        constexpr std::uint32_t caveRoof = 0x0E1626;
-        _gloom = create<lkGpuQuadNode>().setup(1, 1, caveRoof).vertexAlpha(0.2, 0.2, 1, 1).attach();
         _introAnimation = create<DragonIntroAnimationWidget>().setup(640, 960);
     }
     _introSkip = addText(*this, {400, 80}, copy("skip_intro"), LoadingWidget::textFormat()).withSize(32);
@@ -128,8 +125,6 @@ void MainScreen::layoutIntro() {
         centerIn(_introAnimation, frame());
     } else {
         centerAcross(_introAnimation, frame(), _bottom->transformY() - heightOf(_introAnimation));
-        _gloom->setY(bottomOf(_top));
-        _gloom->setSize(frame().width(), std::max(1.0, _introAnimation->transformY() + 1 - _gloom->y()));
     }
     const double gap = isCakeSkin() ? Skin::TINY_PAD() : Skin::DRAGON_TINY_PAD();
     if (_introSkip) centerAcross(_introSkip, frame(), bottomOf(_introAnimation) + gap);

@@ -48,7 +48,6 @@ private:
 
     Link<IntroAnimationWidget> _introAnimation;
     /// On a tall screen, lets the wall above the dragon's cave darken into its roof.
-    Link<lkSceneNode> _gloom;
     Link<lkGpuTextNode> _introSkip;
     Link<lkClickable> _skip;
 

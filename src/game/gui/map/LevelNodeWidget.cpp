@@ -18,10 +18,11 @@ constexpr std::string_view states = "stageState";
 struct Look {
     int lockedFrame;
     const lkGpuTextFormat& label;
-    double labelMiddle;
+    /// On the open icon's number plate.
+    Point labelMiddle;
 };
 
-Look look() { return isCakeSkin() ? Look{6, Skin::LEVEL_TEXT_FORMAT, 69} : Look{7, Skin::DRAGON_VIVE, 98}; }
+Look look() { return isCakeSkin() ? Look{6, Skin::LEVEL_TEXT_FORMAT, {50, 69}} : Look{7, Skin::DRAGON_VIVE, {42, 92}}; }
 
 } // namespace
 
@@ -47,7 +48,7 @@ LevelNodeWidget& LevelNodeWidget::setup(const Xml& level) {
 
 void LevelNodeWidget::showOpen() {
     _icon->gotoAndStop(states, user().getLevelStars(_levelID));
-    centerAcrossAt(addText(*this, {64, 56}, _levelID, look().label), frame(), look().labelMiddle);
+    centerAt(addText(*this, {64, 56}, _levelID, look().label), look().labelMiddle.x, look().labelMiddle.y);
 
     const lkSceneNode& levelBtn = addHitArea(*this, _icon->size()).center();
     create<PressSound>().setup(levelBtn, _click);

@@ -24,7 +24,7 @@ void MapNavigation::declare(Type<MapNavigation>& type) {
 void MapNavigation::onCreate() {
     if (isCakeSkin()) {
         frame().setSize(Skin::DESIGN_WIDTH, 88 + creatorAs<lkWidget>()->frame().height() / PHI / 40);
-        _pageNumber = addText(*this, {200, 80}, "", Skin::PAGE_NUMBER_TEXT).withSize(60);
+        _pageNumber = addText(*this, {100, 80}, "", Skin::PAGE_NUMBER_TEXT).withSize(60);
     } else {
         frame().setSize(create<FooterWidget>().frame().size());
         _pageNumber = addText(*this, {200, 100}, "", Skin::DRAGON_PLAYTIME_LEVEL).withSize(60);

@@ -1,24 +1,31 @@
 #include "game/gui/map/MapPlayerPortrait.h"
 
-#include "game/core/Skin.h"
 #include "game/gui/social/ProfilePicture.h"
-#include "lumenkit/plugins/gpu/nodes/lkGpuShapeNode.h"
 
 namespace game {
 
-void MapPlayerPortrait::setup(std::string_view facebookID) {
-    constexpr double photo = 40;
-    const auto addRim = [&](double width, std::uint32_t color) {
-        centerIn(create<lkGpuShapeNode>().drawRoundedRect(photo + 2 * width, -1, width + 1, color).attach(), frame());
-    };
-    frame().setSize(photo, photo);
-    addRim(5, Skin::BROWN_DARK_TEXT_COLOR);
-    addRim(3, Skin::BEIGE_TEXT_COLOR);
-    create<ProfilePicture>().setup(facebookID, photo);
+namespace {
+// Drawn at this width and shown at this scale.
+constexpr double badgeWidth = 100;
+constexpr double badgeScale = 0.4;
+} // namespace
 
-    // It overhangs the node, so that a number of two digits stays readable.
+void MapPlayerPortrait::onCreate() {
+    _portrait = create<ProfilePicture>();
+    frame().setSize(40, 60.8);
+}
+
+MapPlayerPortrait& MapPlayerPortrait::setup(std::string_view, double, std::string_view facebookID) {
+    _facebookID = facebookID;
+    _portrait->setup(facebookID, badgeWidth);
+    refreshLayout();
+    return *this;
+}
+
+void MapPlayerPortrait::onRefreshLayout() {
+    setTransformScale(badgeScale);
     const Size node = creatorAs<lkWidget>()->frame().size();
-    centerAt(*this, node.width + 2, node.height - photo / 2);
+    setTransformPosition(node.width - 40, node.height - 60.8);
 }
 
 } // namespace game

@@ -4,10 +4,22 @@
 
 namespace game {
 
-/// A player's picture, pinned to the bottom right corner of the level node that creates it.
+class ProfilePicture;
+
+/// A player's picture badge in the bottom right corner of the level node that creates it.
 class MapPlayerPortrait final : public lkWidget {
 public:
-    void setup(std::string_view facebookID);
+    /// Only the id is shown; the rank and the score travel with the badge for its callers.
+    MapPlayerPortrait& setup(std::string_view rank, double score, std::string_view facebookID);
+
+    const std::string& facebookID() const { return _facebookID; }
+
+private:
+    void onCreate() override;
+    void onRefreshLayout() override;
+
+    Link<ProfilePicture> _portrait;
+    std::string _facebookID;
 };
 
 } // namespace game

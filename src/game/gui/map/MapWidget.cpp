@@ -69,7 +69,7 @@ void MapWidget::addLevels(std::string_view mapID) {
         if (node.levelID() != nextLevel) continue;
         node.bounce();
         if (user().isFacebookAuthenticated()) {
-            node.create<MapPlayerPortrait>().setup(floxSession().player().facebookID());
+            _playerPortrait = node.create<MapPlayerPortrait>().setup("ME", 100000, floxSession().player().facebookID());
         }
     }
     if (places.size() > _levels.size() && VERBOSE()) logWarning("Too many level nodes in layout.");
@@ -84,7 +84,7 @@ void MapWidget::refreshFriendPortraits() {
         if (friends.empty()) continue;
         MapPlayerPortrait& badge = node->create<MapPlayerPortrait>();
         badge.tag(friendTag);
-        badge.setup(lk::pick(friends)->facebookID());
+        badge.setup("1st", friends.front()->highScore(node->levelID()).value_or(0), lk::pick(friends)->facebookID());
     }
 }
 

@@ -7,6 +7,7 @@ namespace game {
 class FlyingShadow;
 class LevelNodeWidget;
 class MainCakeClouds;
+class MapPlayerPortrait;
 
 /// One page of the map: its levels, the friends who stand at them, and something drifting over it.
 class MapWidget final : public lkWidget {
@@ -30,6 +31,7 @@ private:
     std::vector<Link<LevelNodeWidget>> _levels;
     Link<MainCakeClouds> _clouds;
     Link<FlyingShadow> _flyingShadow;
+    Link<MapPlayerPortrait> _playerPortrait;
 };
 
 } // namespace game

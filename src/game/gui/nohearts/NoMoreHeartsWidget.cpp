@@ -25,7 +25,6 @@ void NoMoreHeartsWidget::declare(Type<NoMoreHeartsWidget>& type) {
 
 void NoMoreHeartsWidget::onCreate() {
     isCakeSkin() ? buildCakePanel() : buildDragonPanel();
-    _notificationInput->setPosition(_switch->position());
     start("heartRefresh");
     heartRefresh_onUpdate();
     checkNotifications();
@@ -44,8 +43,8 @@ void NoMoreHeartsWidget::buildCakePanel() {
     lkGpuSpriteNode& timerBox = addPicture(*this, "nextLife_box");
     timerBox.setPosition(margin, row);
     centerAt(addPicture(*this, "heartPiece_100"), margin + 0.19 * timerBox.width(), row + timerBox.height() / 2);
-    _timer = addText(*this, {0.6 * timerBox.width(), timerBox.height()}, "", format);
-    _timer->setPosition(margin + 0.34 * timerBox.width(), row);
+    _timer = addText(*this, {0.5 * timerBox.width(), timerBox.height()}, "", format);
+    _timer->setPosition(margin + 0.4 * timerBox.width(), row);
 
     lkGpuSpriteNode& switchBox = addPicture(*this, "notificationsBox_box");
     switchBox.setPosition(frame().width() - margin - switchBox.width(), row);
@@ -53,10 +52,12 @@ void NoMoreHeartsWidget::buildCakePanel() {
     _switch->setPosition(switchBox.position());
     lkGpuTextNode& caption = addText(*this, {0.8 * switchBox.width(), switchBox.height() / 2}, "NOTIFICATIONS", format);
     centerAt(caption, Piece(switchBox).bounds().center().x, row + caption.height() / 2);
+    addPicture(*this, "notificationsBox_box").setPosition(switchBox.position());
+    addSwitchInput();
     addSwitchSwipe("notificationsSwipedOn", lkSwipeAction::SWIPE_LEFT);
     addSwitchSwipe("notificationsSwipedOff", lkSwipeAction::SWIPE_RIGHT);
 
-    addButtons({"btnPinkLarge_up", "btnPinkLarge_down"}, "btnPinkLarge_txtAskFriends", 660, {frame().width(), 0});
+    addButtons({"btnPinkLarge_up", "btnPinkLarge_down"}, "btnPinkLarge_txtAskFriends", 660);
     playEffect("popupAppear");
 }
 
@@ -71,25 +72,31 @@ void NoMoreHeartsWidget::buildDragonPanel() {
     const double right = 0.72 * sheet.width();
     const double captions = sheet.y() + 150;
     const double row = captions + 80;
-    centerAt(addText(*this, {240, 60}, "Next life in:", Skin::DRAGON_POPUP_TITLE).withSize(36), left, captions);
+    centerAt(addText(*this, {240, 60}, "Next life in:", Skin::DRAGON_POPUP_TITLE), left, captions);
     lkGpuSpriteNode& heart = addPicture(*this, "heartPiece_100");
     centerAt(heart, left - heart.width() - 8, row);
-    _timer = addText(*this, {2.25 * heart.width(), heart.height()}, "", inkText(40));
-    _timer->setPosition(rightOf(heart) + 4, heart.y());
+    // In ink: white letters can't be read on the parchment.
+    _timer = addText(*this, {2 * heart.width(), heart.height() / 2}, "", inkText(32));
+    centerAt(_timer, rightOf(heart) + 4 + heart.width(), row);
 
     addSwitch();
     centerAt(_switch, right, row);
-    centerAt(addText(*this, {240, 60}, "Notifications", Skin::DRAGON_POPUP_TITLE).withSize(36), right, captions);
+    addSwitchInput();
+    const Size caption{2 * _switch->width(), _switch->height()};
+    centerAt(addText(*this, caption, "Notifications", Skin::DRAGON_POPUP_TITLE), right, captions);
 
-    addButtons({"btnBrown_up", "btnBrown_down"}, "btnBrown_txtAskFriends", sheet.y() + 380,
-               {frame().width(), sheet.y()});
+    addButtons({"btnBrown_up", "btnBrown_down"}, "btnBrown_txtAskFriends", sheet.y() + 380);
 }
 
 void NoMoreHeartsWidget::addSwitch() {
     _switch = create<lkGpuAnimatedSpriteNode>();
     _switch->withAnimation("notificationsBox_on", "on").withAnimation("notificationsBox_off", "off");
     _switch->gotoAndStop("on").attach();
+}
+
+void NoMoreHeartsWidget::addSwitchInput() {
     _notificationInput = addHitArea(*this, _switch->size());
+    _notificationInput->setPosition(_switch->position());
     _notificationClicked->setup(_notificationInput);
 }
 
@@ -99,7 +106,7 @@ void NoMoreHeartsWidget::addSwitchSwipe(std::string_view action, std::string_vie
     swipe.minSwipeDist = 0.05 * lk::scene().dpi();
 }
 
-void NoMoreHeartsWidget::addButtons(ButtonArt askArt, std::string_view askLabel, double askTop, Point closeCorner) {
+void NoMoreHeartsWidget::addButtons(ButtonArt askArt, std::string_view askLabel, double askTop) {
     PopupButton ask = PopupButton(*this, "askClick", askArt).withFeedback();
     ask.addPicture(askLabel);
     ask.action().pushScript(&NoHeartsClickHandler::askAFriend);
@@ -107,7 +114,8 @@ void NoMoreHeartsWidget::addButtons(ButtonArt askArt, std::string_view askLabel,
 
     PopupButton close = PopupButton::makeScreenClose(*this);
     close.action().pushScript(&CloseClickHandler::closeNoMoreHearts);
-    close.setPosition(closeCorner.x - widthOf(close), closeCorner.y);
+    // At the panel's top right, over the logo's band in the dragon skin.
+    close.setPosition(frame().width() - widthOf(close), 0);
     shout(msg::setBackAction, &close.action());
 }
 

@@ -16,7 +16,8 @@ private:
     void buildCakePanel();
     void buildDragonPanel();
     void addSwitch();
-    void addButtons(ButtonArt askArt, std::string_view askLabel, double askTop, Point closeCorner);
+    void addSwitchInput();
+    void addButtons(ButtonArt askArt, std::string_view askLabel, double askTop);
     void addSwitchSwipe(std::string_view action, std::string_view direction);
 
     void notificationClicked();

@@ -4,6 +4,7 @@
 #include "game/gui/ScreenLayout.h"
 #include "game/gui/global/CloseClickHandler.h"
 #include "game/gui/results/ResultsAvatarPortrait.h"
+#include "game/gui/results/ResultsHeader.h"
 #include "game/gui/results/ResultsNavigation.h"
 #include "game/gui/results/ResultsScore.h"
 #include "game/models/GameState.h"
@@ -21,7 +22,7 @@ constexpr std::pair<std::string_view, std::string_view> ratingMoments[] = {
 
 void ResultsScreen::onChangeTo() {
     const bool won = gameState().won == 1;
-    addTop();
+    addTop<ResultsHeader>();
     _avatar = create<ResultsAvatarPortrait>();
     _score = create<ResultsScore>();
     if (won) {
@@ -33,15 +34,18 @@ void ResultsScreen::onChangeTo() {
     shout(msg::playResultMusic);
     addFoot(&CloseClickHandler::closeResultsInfo);
 
-    _score->layoutScaleWeight = 1;
-    _nav->layoutScaleWeight = 1;
     if (isCakeSkin()) {
         _starbanner->layoutPadScale = 0.5;
         // After a loss the banner keeps its size, and the score gives way.
         _starbanner->layoutScaleWeight = won ? 1 : 0;
         _avatar->layoutPadScale = 1.5;
+        _score->layoutScaleWeight = won ? 4 : 2;
+        _nav->layoutScaleWeight = 2;
+        _social->layoutScaleWeight = 2;
     } else {
-        _avatar->layoutScaleWeight = 1;
+        _avatar->layoutScaleWeight = 2;
+        _score->layoutScaleWeight = 2;
+        _nav->layoutScaleWeight = 1;
     }
 
     for (const auto& [level, moment] : ratingMoments) {

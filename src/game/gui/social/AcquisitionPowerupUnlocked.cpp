@@ -41,7 +41,7 @@ const Look& look() { return isCakeSkin() ? cake : dragon; }
 
 // The text has its own line break, and shrinks rather than get a second one.
 lkGpuTextFormat descriptionFormat() {
-    lkGpuTextFormat format = popupBody(atSize(Skin::CALLTOACTION_DESCRIPTION, 50));
+    lkGpuTextFormat format = popupBody(atSize(Skin::AVATAR_PURCHASE_DESC, 50));
     format.wordWrap = false;
     return format;
 }

@@ -2,7 +2,6 @@
 
 #include "game/User.h"
 #include "game/gui/TextFormats.h"
-#include "game/gui/social/PopupVeil.h"
 #include "lumenkit/plugins/facebook/FacebookConnect.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 
@@ -35,15 +34,13 @@ void FacebookConnectionPopup::declare(Type<FacebookConnectionPopup>& type) {
 }
 
 void FacebookConnectionPopup::onCreate() {
-    create<PopupVeil>();
     setupSheet(isCakeSkin() ? "settings_blankTop" : "settings_bkg");
     background().flipVertical(isDragonSkin());
     addCloseButton();
     const double width = 0.8 * frame().width();
     _title = addText(*this, {width, 50}, "", popupTitle(Skin::TRANSACTION_PROGRESS_TITLE));
-    _description = addText(*this, {width, 90}, "", popupBody(Skin::CALLTOACTION_DESCRIPTION));
+    _description = addText(*this, {width, 50}, "", popupBody(Skin::RESULTS_TITLE_TEXT_FORMAT));
     _spinner = addPicture(*this, "loadingSpinner").smooth().center();
-    _squiggle = addPicture(*this, isCakeSkin() ? "squigglyBottom_small" : "squigglyBottom");
     refreshLayout();
 
     user().setDefaultPermission(false);
@@ -62,7 +59,6 @@ void FacebookConnectionPopup::onCreate() {
 void FacebookConnectionPopup::layoutSheet() {
     centerAcrossAt(_title, frame(), 0.25 * frame().height());
     _spinner->setPosition(frame().center());
-    centerIn(_squiggle, frame());
     centerAcrossAt(_description, frame(), 0.75 * frame().height());
 }
 
@@ -77,7 +73,6 @@ void FacebookConnectionPopup::facebookConnectStatus(std::string_view status) {
 
     const bool ended = status != "progress";
     closeButton().setVisible(ended);
-    _squiggle->setVisible(ended);
     _spinner->setVisible(!ended);
     setBackKey(ended ? &closeButton().action() : nullptr);
     if (!ended) return;

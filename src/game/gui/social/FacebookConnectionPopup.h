@@ -21,7 +21,6 @@ private:
     Link<lkGpuTextNode> _description;
     Link<lkGpuSpriteNode> _spinner;
     /// Takes the spinner's place once the outcome is known.
-    Link<lkGpuSpriteNode> _squiggle;
 };
 
 /// The state for an owner of a connect button: "connected" or "not_connected".

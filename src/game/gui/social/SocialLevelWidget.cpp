@@ -35,7 +35,7 @@ Ranking rankingOf(const std::string& levelID) {
     Ranking ranking;
     auto& standings = ranking.standings;
     for (const FriendRecord& record : friendsScore().rankedFriendsForLevel(levelID))
-        standings.push_back({record->highScore(Data::integer(levelID)).value_or(0), record->facebookID()});
+        standings.push_back({record->highScore(levelID).value_or(0), record->facebookID()});
 
     const double own = blob().levelHighScore(levelID);
     if (own == -1) return ranking;

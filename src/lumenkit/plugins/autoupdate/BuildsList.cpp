@@ -27,10 +27,11 @@ ListedBuild lastBuild(const host::Xml& list, std::string_view kind, std::string_
     const std::vector<host::Xml> builds = list.children(kind);
     if (builds.empty()) return {};
 
-    ListedBuild build{.version = builds.back().attribute("version")};
+    ListedBuild build{.bundle = list.attribute("bundle"), .version = builds.back().attribute("version")};
     build.title = list.attribute("title") + "-" + build.version;
     const std::string url = builds.back().child(platform).text();
     if (!host::isWebAddress(url)) return build;
+    build.buildUrl = url;
 
     if (platform == "android") {
         build.installUrl = url;
@@ -38,7 +39,7 @@ ListedBuild lastBuild(const host::Xml& list, std::string_view kind, std::string_
         using host::escapeUrl;
         build.manifestUrl =
             fmt::format("{}/manifest.php?url={}&version={}&bundle={}&title={}", manifestService, escapeUrl(url),
-                        escapeUrl(build.version), escapeUrl(list.attribute("bundle")), escapeUrl(build.title));
+                        escapeUrl(build.version), escapeUrl(build.bundle), escapeUrl(build.title));
         build.installUrl =
             "itms-services://?action=download-manifest&amp;url=" + escapeForInstallLink(build.manifestUrl);
     }

@@ -6,8 +6,11 @@ namespace lumenkit {
 
 /// A build that the builds list names.
 struct ListedBuild {
+    std::string bundle;
     std::string version;
     std::string title;
+    /// The build's own address for this platform.
+    std::string buildUrl;
     /// What the browser opens to install it; empty when there is nothing to install on this platform.
     std::string installUrl;
     /// The manifest service's address for this build, on "ios" only.

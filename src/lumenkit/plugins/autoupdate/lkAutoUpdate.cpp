@@ -40,7 +40,7 @@ const std::string& appVersion() { return lk::app().version(); }
 void lkAutoUpdate::declare(Type<lkAutoUpdate>& type) {
     type.listen(msg::activateApp, &lkAutoUpdate::updateCheck);
     type.on(hook::onXMLLoad, &lkAutoUpdate::onListLoaded);
-    type.action("install", &lkAutoUpdate::autoUpdate);
+    type.action("install", &lkAutoUpdate::installOffered);
     type.action("autoUpdate", &lkAutoUpdate::autoUpdate);
     type.action("forceAutoUpdate", &lkAutoUpdate::forceAutoUpdate);
     type.action("privateAutoUpdate", &lkAutoUpdate::privateAutoUpdate);
@@ -67,9 +67,14 @@ void lkAutoUpdate::updateCheck() {
     loadList("should_update");
 }
 
-void lkAutoUpdate::autoUpdate() {
+void lkAutoUpdate::installOffered() {
     log("auto update triggered");
     loadList("builds");
+}
+
+void lkAutoUpdate::autoUpdate() {
+    dlog("install url:", _build.installUrl);
+    installOffered();
 }
 
 void lkAutoUpdate::forceAutoUpdate() {
@@ -92,14 +97,18 @@ void lkAutoUpdate::onListLoaded(std::string_view purpose, const host::Xml& list)
     if (automatic) stopChecking();
     if (list.attribute("version") != buildsVersion) return toast("Auto Update Disabled: Manual Install Required");
 
-    const ListedBuild build = lastBuild(list, purpose == "private" ? "private_build" : "build",
-                                        lk::platform().description(), lk::settings().get("manifestUrl").text());
-    dlog("install url:", build.installUrl);
-    if (automatic) return offer(build);
-    install(build, purpose);
+    _build = lastBuild(list, purpose == "private" ? "private_build" : "build", lk::platform().description(),
+                       lk::settings().get("manifestUrl").text());
+    if (automatic) {
+        if (!_build.manifestUrl.empty()) dlog(_build.installUrl);
+        return offer();
+    }
+    if (!_build.manifestUrl.empty()) lk::log("ios script url:", _build.manifestUrl);
+    install(purpose);
 }
 
-void lkAutoUpdate::offer(const ListedBuild& build) {
+void lkAutoUpdate::offer() {
+    const ListedBuild& build = _build;
     if (isV2Newer(appVersion(), build.version) && !build.installUrl.empty()) {
         create<lkShortStack>().setup("New Version Available: " + build.version + " (tap to update)", 10000,
                                      _install.get());
@@ -110,9 +119,9 @@ void lkAutoUpdate::offer(const ListedBuild& build) {
     }
 }
 
-void lkAutoUpdate::install(const ListedBuild& build, std::string_view purpose) {
+void lkAutoUpdate::install(std::string_view purpose) {
+    const ListedBuild& build = _build;
     if ((isV2Newer(appVersion(), build.version) || purpose == "force") && !build.installUrl.empty()) {
-        if (!build.manifestUrl.empty()) dlog("ios script url:", build.manifestUrl);
         toast("Installing Version: " + build.version);
         log("attempting to install", build.title);
         host::Host::current().openUrl(build.installUrl);

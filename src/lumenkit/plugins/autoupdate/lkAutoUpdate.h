@@ -21,14 +21,15 @@ public:
 
 private:
     void stopChecking() { _checking = false; }
+    void installOffered();
     void autoUpdate();
     void forceAutoUpdate();
     void privateAutoUpdate();
 
     void loadList(std::string_view purpose);
     void onListLoaded(std::string_view purpose, const host::Xml& list);
-    void offer(const ListedBuild& build);
-    void install(const ListedBuild& build, std::string_view purpose);
+    void offer();
+    void install(std::string_view purpose);
     void toast(const std::string& text);
 
     Auto<lkTapCodeAction> _autoUpdate{"autoUpdate"};
@@ -36,6 +37,8 @@ private:
     Auto<lkTapCodeAction> _privateAutoUpdate{"privateAutoUpdate"};
     Auto<lkClickAction> _install{"install"};
     std::string _buildsUrl;
+    /// The build chosen at the last read of the list.
+    ListedBuild _build;
     bool _checking = false;
 };
 

@@ -43,7 +43,7 @@ void FacebookSendRequest::openDialog(const char* kind, const char* actionType, s
 
 void FacebookSendRequest::onGiftFinished(const Recipients& to) const {
     for (const std::string& id : to) shout(msg::facebookSendRequestSuccess, id);
-    log("These ids were sent a heart:", fmt::format("{}", fmt::join(to, ",")));
+    lk::log("These ids were sent a heart:", fmt::format("{}", fmt::join(to, ",")));
 }
 
 void FacebookSendRequest::onAskFinished(const Recipients& to) const {

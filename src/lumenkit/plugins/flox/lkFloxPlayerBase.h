@@ -25,10 +25,10 @@ public:
     const Record& consumablesUsed() const { return get("consumablesUsed").record(); }
     void setConsumablesUsed(Record counts) { set("consumablesUsed", std::move(counts)); }
 
-    /// By level number; none where there is no score.
-    const List& highScores() const { return get("highScores").list(); }
-    void setHighScores(List scores) { set("highScores", std::move(scores)); }
-    std::optional<double> highScore(int level) const;
+    /// Level id to best score. Records kept by level number in a list, as older builds wrote them, read the same.
+    Record highScores() const;
+    void setHighScores(Record scores) { set("highScores", std::move(scores)); }
+    std::optional<double> highScore(std::string_view levelID) const;
     /// The first level without a score, or the last when all have one.
     int nextLevel(int levelCount) const;
 

@@ -93,17 +93,18 @@ void NVWebService::onAuthenticated(const host::Response& response) {
 void NVWebService::postInSession(const Value& json, Answered answered) {
     host::Request request = jsonRequest(host::toJson(json));
     request.headers.emplace_back("Authorization-Session", _sessionToken());
-    post("/api/postanything", std::move(request), std::move(answered));
+    // A post that never got an answer is told apart; the other steps fail alike whatever went wrong.
+    auto done = [this, answered = std::move(answered)](const host::Response& response) {
+        if (!response.ok() && response.status == 0) return onLoaderIOError(response.error);
+        answered(response);
+    };
+    post("/api/postanything", std::move(request), std::move(done));
 }
 
 void NVWebService::post(std::string_view endpoint, host::Request request, Answered answered) {
     request.url = _address + std::string(endpoint);
     request.method = "POST";
-    auto done = [this, answered = std::move(answered)](const host::Response& response) {
-        if (!response.ok() && response.status == 0) return onLoaderIOError(response.error);
-        answered(response);
-    };
-    _request = host::Host::current().loader().load(std::move(request), std::move(done));
+    _request = host::Host::current().loader().load(std::move(request), std::move(answered));
 }
 
 } // namespace lumenkit
