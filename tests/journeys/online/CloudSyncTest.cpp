@@ -150,7 +150,7 @@ TEST_F(CloudSync, AGuestWhoseStoredRecordIsDamagedKeepsTheirProgress) {
         EXPECT_EQ(drive::nextLevel(), 2);
     }
     signIn("Ann");
-    EXPECT_EQ(cloudScores(), "[null, 100]");
+    EXPECT_EQ(cloudScores(), "{1: 100}");
 }
 
 TEST_F(CloudSync, AForgottenSessionIsRenewedOnceAndARefusedUploadWaitsOnTheDevice) {
@@ -159,7 +159,7 @@ TEST_F(CloudSync, AForgottenSessionIsRenewedOnceAndARefusedUploadWaitsOnTheDevic
     server.forgetSessions(std::string("player of ") + gameID);
     blob().setLevelHighScore("1", 100);
     game().seconds(1);
-    EXPECT_EQ(cloudScores(), "[null, 100]");
+    EXPECT_EQ(cloudScores(), "{1: 100}");
 
     server.answer("PUT", {.status = 403});
     const int before = server.calls("PUT");
@@ -169,7 +169,7 @@ TEST_F(CloudSync, AForgottenSessionIsRenewedOnceAndARefusedUploadWaitsOnTheDevic
     launchOn("phone");
     game().seconds(120);
     EXPECT_EQ(server.calls("PUT"), before + 2);
-    EXPECT_EQ(localScores(), "[null, 100, 200]");
+    EXPECT_EQ(localScores(), "{1: 100, 2: 200}");
 }
 
 TEST_F(CloudSync, SomebodyElseSigningInGetsTheirOwnRecord) {
