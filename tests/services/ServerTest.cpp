@@ -1,4 +1,6 @@
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -7,6 +9,7 @@
 #include "host/runtime/PictureCodec.h"
 #include "host/runtime/Xml.h"
 #include "support/LocalServices.h"
+#include "support/RawConnection.h"
 #include "support/Waiting.h"
 
 namespace {
@@ -128,6 +131,8 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrNotTheCallersAndChangesNothing) {
         {400, "PUT", record, std::string(30'000, '['), annCloud},
         {413, "PUT", record, version0(Record{{"junk", std::string(70'000, 'x')}}), annCloud},
         {413, "PUT", record, std::string(17 << 20, ' '), annCloud},
+        {413, "POST", "/analytics/events", Record{{"name", "n"}, {"data", Record{{"junk", std::string(70'000, 'x')}}}}},
+        {413, "POST", "/graph/signup", account(std::string(5000, 'x'), "password")},
         {401, "POST", "/cloud/game/query",
          Record{{"condition", "facebookID IN ?"}, {"values", List{"1"}}, {"limit", 1}}},
         {400, "POST", "/cloud/game/query", Record{{"condition", "1"}, {"values", List{"1"}}, {"limit", 1}}, annCloud},
@@ -147,6 +152,49 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrNotTheCallersAndChangesNothing) {
     EXPECT_TRUE(requestsOf(bob).empty());
     EXPECT_EQ(server.call("GET", record, {}, annCloud).json.get("version"), 0);
     EXPECT_TRUE(server.log("event").empty());
+}
+
+TEST_F(ServerTest, RefusesABodyThatIsTooLargeOrUnsignedBeforeItArrives) {
+    const std::string bearer = "Authorization: Bearer " + ann.token + "\r\n";
+    const struct {
+        int status;
+        std::string head;
+    } cases[] = {
+        {401, "POST /graph/me/apprequests HTTP/1.1\r\nContent-Length: 30000\r\n"},
+        {413, "POST /graph/me/apprequests HTTP/1.1\r\nContent-Length: 1000000\r\n" + bearer},
+        {413, "POST /graph/signin HTTP/1.1\r\nContent-Length: 5000\r\n"},
+        {401, "PUT /cloud/game/players/" + ann.id + " HTTP/1.1\r\nContent-Length: 60000\r\n" + bearer},
+        {403, "POST /api/postanything HTTP/1.1\r\nContent-Length: 10000000\r\nAuthorization-Session: made-up\r\n"},
+    };
+    for (const auto& refused : cases) {
+        const support::RawConnection connection(server.port());
+        connection.send(refused.head + "Host: localhost\r\n\r\n");
+        EXPECT_EQ(connection.status(), refused.status) << refused.head;
+    }
+}
+
+TEST_F(ServerTest, AnswersWhileOtherClientsHoldConnectionsOpenWithoutARequest) {
+    std::vector<std::unique_ptr<support::RawConnection>> idle;
+    for (int i = 0; i < 40; ++i) idle.push_back(std::make_unique<support::RawConnection>(server.port()));
+    std::atomic<bool> answered = false;
+    std::atomic<int> dropped = 0;
+    std::vector<std::jthread> tricklers;
+    for (int i = 0; i < 20; ++i) {
+        tricklers.emplace_back([&] {
+            const support::RawConnection slow(server.port());
+            const std::string head =
+                "POST /graph/signin HTTP/1.1\r\nHost: localhost\r\nX-Slow: " + std::string(60, 'a');
+            for (std::size_t at = 0; at < head.size() && !answered; ++at) {
+                if (!slow.send(head.substr(at, 1))) ++dropped;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+
+    EXPECT_EQ(server.call("GET", "/graph/me", {}, ann.token).status, 200);
+    const bool othersHeld = std::ranges::all_of(idle, &support::RawConnection::waiting) && dropped == 0;
+    answered = true;
+    EXPECT_TRUE(othersHeld) << "the call was answered only once the others had been dropped";
 }
 
 TEST_F(ServerTest, ServesPicturesAndTheFilesOfItsDataFolder) {

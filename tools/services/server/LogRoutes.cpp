@@ -7,9 +7,9 @@ namespace {
 constexpr int keptEntries = 100'000;
 
 Answer receive(const Call& call, const std::string& kind) {
-    const host::Value entry = call.json();
+    const host::Value& entry = call.json();
     require(entry.get("data").isRecord(), 400, "The data must be an object.");
-    appendLog(call.database, kind, textField(entry, "name", 4096), entry.get("data"));
+    appendLog(call.database(), kind, textField(entry, "name", 4096), entry.get("data"));
     return json(host::Record{});
 }
 
@@ -19,10 +19,10 @@ void addLogRoutes(Api& api) {
     api.database().run(
         "CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY, kind TEXT, name TEXT, data TEXT, "
         "received TEXT DEFAULT CURRENT_TIMESTAMP)");
-    api.post(R"(/cloud/\w{1,64}/logs/(event|error|warning))",
+    api.post(R"(/cloud/\w{1,64}/logs/(event|error|warning))", {recordBody},
              [](const Call& call) { return receive(call, call.pathPart(1)); });
-    api.post("/analytics/events", [](const Call& call) { return receive(call, "analytics"); });
-    api.post("/graph/events", [](const Call& call) { return receive(call, "appEvent"); });
+    api.post("/analytics/events", {recordBody}, [](const Call& call) { return receive(call, "analytics"); });
+    api.post("/graph/events", {recordBody}, [](const Call& call) { return receive(call, "appEvent"); });
 }
 
 void appendLog(Database& database, const std::string& kind, const std::string& name, const host::Value& data) {

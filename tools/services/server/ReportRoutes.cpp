@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include <fmt/format.h>
 
 #include "host/runtime/Json.h"
@@ -30,23 +32,30 @@ public:
         return json(Record{{"SessionId", call.openSession(reportScope, "application")}});
     }
 
-    Answer post(const Call& call) {
+    void admit(const Call& call) {
         const std::string sessionId = decrypt(call.http.get_header_value("Authorization-Session"));
         require(!call.sessionSubject(reportScope, sessionId).empty(), 403, "The session has expired.");
-        const Value reports = call.json(maxRequestBytes);
+    }
+
+    Answer post(const Call& call) {
+        const Value& reports = call.json();
         require(reports.isList(), 400, "Post a list of reports.");
+        // All of it is read before the database is taken.
+        std::vector<std::pair<std::string, Value>> entries;
         for (const Value& report : reports.list()) {
-            const auto data = host::parseJson(report.get("Data").text());
+            auto data = host::parseJson(report.get("Data").text());
             require(data.has_value(), 400, "The Data of a report must be JSON text.");
-            appendLog(call.database, "report", textField(report, "SchemaId", 200), *data);
+            entries.emplace_back(textField(report, "SchemaId", 200), std::move(*data));
         }
+        admit(call);
+        for (const auto& [schema, data] : entries) appendLog(call.database(), "report", schema, data);
         return json(Record{});
     }
 
 private:
     const RsaKeyPair& keys() {
-        // Making them takes a moment, and many runs never need them.
-        if (!_keys) _keys.emplace();
+        // Making them takes a moment, and many runs never need them. Calls come on many threads at once.
+        std::call_once(_made, [this] { _keys.emplace(); });
         return *_keys;
     }
 
@@ -59,6 +68,7 @@ private:
     }
 
     std::string _applicationKey;
+    std::once_flag _made;
     std::optional<RsaKeyPair> _keys;
 };
 
@@ -66,9 +76,10 @@ private:
 
 void addReportRoutes(Api& api, const std::string& applicationKey) {
     const auto service = std::make_shared<ReportService>(applicationKey);
-    api.post("/api/publickey", [service](const Call&) { return service->publicKey(); });
-    api.post("/api/authenticate", [service](const Call& call) { return service->authenticate(call); });
-    api.post("/api/postanything", [service](const Call& call) { return service->post(call); });
+    api.post("/api/publickey", {smallBody}, [service](const Call&) { return service->publicKey(); });
+    api.post("/api/authenticate", {smallBody}, [service](const Call& call) { return service->authenticate(call); });
+    const Intake reports{maxRequestBytes, [service](const Call& call) { service->admit(call); }};
+    api.post("/api/postanything", reports, [service](const Call& call) { return service->post(call); });
 }
 
 } // namespace services

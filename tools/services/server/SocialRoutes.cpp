@@ -31,7 +31,7 @@ std::string nameField(const Value& body) {
 }
 
 Record findAccount(const Call& call, const std::string& id) {
-    Record account = call.database.first("SELECT name FROM accounts WHERE CAST(id AS TEXT) = ?", {id});
+    Record account = call.database().first("SELECT name FROM accounts WHERE CAST(id AS TEXT) = ?", {id});
     require(!account.empty(), 404, "There is no such player.");
     return account;
 }
@@ -41,22 +41,23 @@ Answer welcome(const Call& call, const Record& account) {
 }
 
 Answer signUp(const Call& call) {
-    const Value body = call.json();
+    const Value& body = call.json();
     const std::string name = nameField(body);
     const std::string password = textField(body, "password", maxPasswordBytes);
     require(password.size() >= minPasswordBytes, 400,
             fmt::format("A password needs at least {} characters.", minPasswordBytes));
-    require(call.database.first("SELECT id FROM accounts WHERE name = ?", {name}).empty(), 409, "That name is taken.");
+    require(call.database().first("SELECT id FROM accounts WHERE name = ?", {name}).empty(), 409,
+            "That name is taken.");
 
     const std::string salt = randomToken();
-    return welcome(call, call.database.first("INSERT INTO accounts SELECT COALESCE(MAX(id) + 1, ?), ?, ?, ? "
-                                             "FROM accounts RETURNING id",
-                                             {firstAccountId, name, salt, passwordHash(password, salt)}));
+    return welcome(call, call.database().first("INSERT INTO accounts SELECT COALESCE(MAX(id) + 1, ?), ?, ?, ? "
+                                               "FROM accounts RETURNING id",
+                                               {firstAccountId, name, salt, passwordHash(password, salt)}));
 }
 
 Answer signIn(const Call& call) {
-    const Value body = call.json();
-    const Record account = call.database.first("SELECT * FROM accounts WHERE name = ?", {nameField(body)});
+    const Value& body = call.json();
+    const Record account = call.database().first("SELECT * FROM accounts WHERE name = ?", {nameField(body)});
     const std::string hash = passwordHash(textField(body, "password", maxPasswordBytes), account.get("salt").text());
     require(sameSecret(hash, account.get("hash").text()), 401, "Wrong name or password.");
     return welcome(call, account);
@@ -74,16 +75,16 @@ Answer profile(const Call& call) {
 }
 
 Answer friends(const Call& call) {
-    const auto rows = call.database.run("SELECT CAST(id AS TEXT) AS id, name FROM accounts WHERE id != ? ORDER BY name",
-                                        {call.caller(accountScope)});
+    const auto rows = call.database().run(
+        "SELECT CAST(id AS TEXT) AS id, name FROM accounts WHERE id != ? ORDER BY name", {call.caller(accountScope)});
     return json(Record{{"data", List(rows.begin(), rows.end())}});
 }
 
 Answer listRequests(const Call& call) {
     List requests;
-    for (const Record& row : call.database.run("SELECT requests.id, data, sender, name FROM requests JOIN accounts "
-                                               "ON accounts.id = sender WHERE recipient = ? ORDER BY requests.id",
-                                               {call.caller(accountScope)})) {
+    for (const Record& row : call.database().run("SELECT requests.id, data, sender, name FROM requests JOIN accounts "
+                                                 "ON accounts.id = sender WHERE recipient = ? ORDER BY requests.id",
+                                                 {call.caller(accountScope)})) {
         requests.emplace_back(
             Record{{"id", row.get("id").toString()},
                    {"data", row.get("data")},
@@ -94,7 +95,7 @@ Answer listRequests(const Call& call) {
 
 Answer sendRequests(const Call& call) {
     const std::string sender = call.caller(accountScope);
-    const Value body = call.json();
+    const Value& body = call.json();
     const std::string& data = body.get("data").text();
     require(data == "gift" || data == "ask", 400, "A request is a gift or an ask.");
 
@@ -103,15 +104,16 @@ Answer sendRequests(const Call& call) {
         if (std::ranges::count(sentTo, Value(recipient)) > 0) continue;
         findAccount(call, recipient);
         require(recipient != sender, 400, "A request cannot go to its sender.");
-        call.database.run("INSERT INTO requests (sender, recipient, data) VALUES (?, ?, ?)", {sender, recipient, data});
+        call.database().run("INSERT INTO requests (sender, recipient, data) VALUES (?, ?, ?)",
+                            {sender, recipient, data});
         sentTo.emplace_back(recipient);
     }
     return json(Record{{"to", sentTo}});
 }
 
 Answer deleteRequest(const Call& call) {
-    const auto deleted = call.database.run("DELETE FROM requests WHERE id = ? AND recipient = ? RETURNING id",
-                                           {call.pathPart(1), call.caller(accountScope)});
+    const auto deleted = call.database().run("DELETE FROM requests WHERE id = ? AND recipient = ? RETURNING id",
+                                             {call.pathPart(1), call.caller(accountScope)});
     require(!deleted.empty(), 404, "You have no such request.");
     return json(Record{{"success", true}});
 }
@@ -151,13 +153,13 @@ void addSocialRoutes(Api& api) {
         "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'requests')",
         {firstRequestId - 1});
 
-    api.post("/graph/signup", signUp);
-    api.post("/graph/signin", signIn);
-    api.get("/graph/me", profile);
-    api.get("/graph/me/friends", friends);
-    api.get("/graph/me/apprequests", listRequests);
-    api.post("/graph/me/apprequests", sendRequests);
-    api.remove(R"(/graph/(\d{1,9}))", deleteRequest);
+    api.post("/graph/signup", {smallBody}, signUp);
+    api.post("/graph/signin", {smallBody}, signIn);
+    api.get("/graph/me", profile, forAccount());
+    api.get("/graph/me/friends", friends, forAccount());
+    api.get("/graph/me/apprequests", listRequests, forAccount());
+    api.post("/graph/me/apprequests", forAccount(recordBody), sendRequests);
+    api.remove(R"(/graph/(\d{1,9}))", deleteRequest, forAccount());
     api.get(R"(/graph/(\d{1,9})/picture)", pictureAddress);
     api.get(R"(/graph/(\d{1,9})/picture\.png)", picture);
 }
