@@ -66,6 +66,40 @@ TEST_F(ServerTest, SignsInByPasswordAndKeepsNoSecretInTheClear) {
               (List{Record{{"id", bob.id}, {"name", "Bob"}}}));
 }
 
+TEST_F(ServerTest, RepeatedWrongPasswordsMakeTheNameWait) {
+    const auto signIn = [&](const char* name, const char* password) {
+        return server.call("POST", "/graph/signin", Record{{"name", name}, {"password", password}}).status;
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(signIn("Bob", "guess"), 401);
+    EXPECT_EQ(signIn(" bob ", LocalServices::password), 429) << "even the right password waits";
+    EXPECT_EQ(signIn("Ann van Dyke", LocalServices::password), 200) << "other names do not";
+}
+
+TEST_F(ServerTest, ANameMustShowALetterAndNothingInvisibleOrUnassigned) {
+    const struct {
+        std::string given, kept;
+    } names[] = {
+        {"\u00a0Zo\u00eb\u3000", "Zo\u00eb"},
+        {"\u674e \u96f7", "\u674e \u96f7"},
+        {"\u200b\u200b", ""},
+        {"\u202eevil\u202c name", ""},
+        {"Bob\u200b", ""},
+        {"\u0378x", ""},
+        {"1234", ""},
+        {"\u3000", ""},
+        {"a\tb", ""},
+    };
+    for (const auto& [given, kept] : names) {
+        const auto reply =
+            server.call("POST", "/graph/signup", Record{{"name", given}, {"password", LocalServices::password}});
+        if (kept.empty()) {
+            EXPECT_EQ(reply.status, 400) << given;
+        } else {
+            EXPECT_EQ(server.call("GET", "/graph/me", {}, reply.json.get("token").text()).json.get("name"), kept);
+        }
+    }
+}
+
 TEST_F(ServerTest, ARequestComesFromTheCallerAndBelongsToItsRecipient) {
     const Record forged{{"data", "gift"}, {"to", List{bob.id, bob.id}}, {"from", bob.id}};
     EXPECT_EQ(server.call("POST", "/graph/me/apprequests", forged, ann.token).json.get("to"), List{bob.id});

@@ -43,7 +43,9 @@ Database& Call::database() const {
 }
 
 void Call::commit() const {
-    if (_transaction) _transaction->commit();
+    if (!_transaction) return;
+    _transaction->commit();
+    _transaction.reset();
 }
 
 std::string Call::baseUrl() const { return "http://" + http.get_header_value("Host"); }

@@ -41,7 +41,7 @@ public:
     std::string baseUrl() const;
     /// The database, which the call then has to itself until it ends. Work that needs none goes first.
     Database& database() const;
-    /// Keeps what the call changed; otherwise it is undone.
+    /// Keeps what the call has changed so far, which is otherwise undone, and lets other calls at the database.
     void commit() const;
 
     /// Gives a token that stands for `subject` in calls to the service named by `scope`.

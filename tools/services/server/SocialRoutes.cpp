@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "services/server/Names.h"
 #include "services/server/Pictures.h"
 #include "services/server/Routes.h"
 #include "services/server/Secrets.h"
@@ -17,16 +18,18 @@ constexpr std::size_t maxNameBytes = 80;
 constexpr std::size_t minPasswordBytes = 4;
 constexpr std::size_t maxPasswordBytes = 200;
 constexpr std::size_t maxRecipients = 1000;
+/// Wrong passwords for one name before each further try has to wait, twice as long each time up to the most.
+constexpr int freeTries = 5;
+constexpr int firstDelaySeconds = 4;
+constexpr int maxDelaySeconds = 300;
 /// Account and request ids are kept apart, so that one is never taken for the other.
 constexpr int firstAccountId = 1001;
 constexpr int firstRequestId = 5'000'001;
 
-std::string nameField(const Value& body) {
-    std::string name = textField(body, "name", maxNameBytes);
-    name.erase(0, name.find_first_not_of(' '));
-    name.erase(name.find_last_not_of(' ') + 1);
-    const auto isControl = [](unsigned char c) { return c < ' ' || c == 0x7F; };
-    require(!name.empty() && std::ranges::none_of(name, isControl), 400, "That is not a usable name.");
+/// A new name, which others will see as it is.
+std::string newNameField(const Value& body) {
+    std::string name = trimmedName(textField(body, "name", maxNameBytes));
+    require(usableName(name), 400, "That is not a usable name.");
     return name;
 }
 
@@ -42,24 +45,44 @@ Answer welcome(const Call& call, const Record& account) {
 
 Answer signUp(const Call& call) {
     const Value& body = call.json();
-    const std::string name = nameField(body);
+    const std::string name = newNameField(body);
     const std::string password = textField(body, "password", maxPasswordBytes);
     require(password.size() >= minPasswordBytes, 400,
             fmt::format("A password needs at least {} characters.", minPasswordBytes));
+    // Before the database is taken, since the hash is slow on purpose.
+    const std::string salt = randomToken();
+    const std::string hash = passwordHash(password, salt);
     require(call.database().first("SELECT id FROM accounts WHERE name = ?", {name}).empty(), 409,
             "That name is taken.");
-
-    const std::string salt = randomToken();
     return welcome(call, call.database().first("INSERT INTO accounts SELECT COALESCE(MAX(id) + 1, ?), ?, ?, ? "
                                                "FROM accounts RETURNING id",
-                                               {firstAccountId, name, salt, passwordHash(password, salt)}));
+                                               {firstAccountId, name, salt, hash}));
+}
+
+/// Counts a try at signing in as a failure until it proves right, and refuses it while the name has to wait.
+void countTry(const Call& call, const std::string& name) {
+    const Record tried = call.database().first(
+        "SELECT failures, until - unixepoch() AS wait FROM failed_signins WHERE name = ?", {name});
+    const int wait = tried.get("wait").integer();
+    require(wait <= 0, 429, fmt::format("Too many wrong passwords. Try again in {} s.", wait));
+    const int failures = tried.get("failures").integer() + 1;
+    const int delay =
+        failures < freeTries ? 0 : std::min(maxDelaySeconds, firstDelaySeconds << std::min(failures - freeTries, 8));
+    call.database().run("INSERT OR REPLACE INTO failed_signins VALUES (?, ?, unixepoch() + ?)",
+                        {name, failures, delay});
 }
 
 Answer signIn(const Call& call) {
     const Value& body = call.json();
-    const Record account = call.database().first("SELECT * FROM accounts WHERE name = ?", {nameField(body)});
-    const std::string hash = passwordHash(textField(body, "password", maxPasswordBytes), account.get("salt").text());
+    const std::string name = trimmedName(textField(body, "name", maxNameBytes));
+    const std::string& password = textField(body, "password", maxPasswordBytes);
+    const Record account = call.database().first("SELECT * FROM accounts WHERE name = ?", {name});
+    countTry(call, name);
+    // The hash is slow on purpose, and needs nobody else to wait.
+    call.commit();
+    const std::string hash = passwordHash(password, account.get("salt").text());
     require(sameSecret(hash, account.get("hash").text()), 401, "Wrong name or password.");
+    call.database().run("DELETE FROM failed_signins WHERE name = ?", {name});
     return welcome(call, account);
 }
 
@@ -145,6 +168,9 @@ void addSocialRoutes(Api& api) {
     database.run(
         "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT UNIQUE COLLATE NOCASE, "
         "salt TEXT, hash TEXT)");
+    database.run(
+        "CREATE TABLE IF NOT EXISTS failed_signins (name TEXT PRIMARY KEY COLLATE NOCASE, failures INTEGER, "
+        "until INTEGER)");
     database.run(
         "CREATE TABLE IF NOT EXISTS requests (id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER, "
         "recipient INTEGER, data TEXT)");
