@@ -2,6 +2,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "host/desktop/ChildProcess.h"
@@ -274,6 +275,20 @@ TEST_F(ServerTest, TakesReportsOnlyUnderAnEncryptedSessionOfThisRun) {
     server.start();
     EXPECT_EQ(post(encrypt(session), {report}), 403);
     EXPECT_EQ(server.log("report"), (std::vector{Record{{"name", "move_taken"}, {"data", Record{{"level", 3}}}}}));
+}
+
+TEST(ServerLogs, KeepTheNewestEntriesWithinTheirSize) {
+    const support::TempDir data;
+    const services::Server server({.dataDir = data.path(), .keptLogBytes = 8000});
+    for (int i = 0; i < 40; ++i) {
+        const Record entry{{"name", fmt::format("e{}", i)}, {"data", Record{{"pad", std::string(1000, 'x')}}}};
+        host::fetchHttp({.url = server.url() + "/analytics/events", .method = "POST", .body = host::toJson(entry)}, {});
+    }
+    const auto kept = server.log("analytics");
+    ASSERT_GE(kept.size(), 5U);
+    EXPECT_LE(kept.size(), 7U);
+    EXPECT_EQ(kept.front().get("name"), fmt::format("e{}", 40 - kept.size())) << "the newest are kept, in order";
+    EXPECT_EQ(kept.back().get("name"), "e39");
 }
 
 TEST(ServicesProgram, ServesOnLoopbackUntilInterruptedAndWillNotShareAPort) {

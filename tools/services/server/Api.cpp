@@ -88,7 +88,7 @@ std::vector<std::string> textsField(const host::Value& record, std::string_view 
 }
 
 Api::Api(httplib::Server& http, Database& database, const ServerOptions& options)
-    : _http(http), _database(database), _intercept(options.intercept) {
+    : _http(http), _database(database), _options(options) {
     _database.run(
         "CREATE TABLE IF NOT EXISTS sessions (scope TEXT, digest TEXT, subject TEXT, "
         "PRIMARY KEY (scope, digest))");
@@ -114,7 +114,7 @@ httplib::Server::Handler Api::add(const std::string& method, const std::string& 
                                   Intake intake) {
     _routes.push_back({method, std::regex(pattern), std::move(intake)});
     return [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        const auto intercepted = _intercept ? _intercept(request.method, request.path) : std::nullopt;
+        const auto intercepted = _options.intercept ? _options.intercept(request.method, request.path) : std::nullopt;
         const Answer result = intercepted ? *intercepted : answer(handler, request);
         response.status = result.status;
         response.set_content(result.body, result.contentType);

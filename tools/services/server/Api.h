@@ -80,6 +80,7 @@ public:
     Api(httplib::Server& http, Database& database, const ServerOptions& options);
 
     Database& database() { return _database; }
+    const ServerOptions& options() const { return _options; }
 
     void get(const std::string& pattern, Handler handler, Intake intake = {});
     void post(const std::string& pattern, Intake intake, Handler handler);
@@ -101,7 +102,7 @@ private:
 
     httplib::Server& _http;
     Database& _database;
-    decltype(ServerOptions::intercept) _intercept;
+    const ServerOptions& _options;
     std::vector<Route> _routes;
 };
 

@@ -17,7 +17,8 @@ constexpr const char* reportScope = "reports";
 /// The key pair lasts one run of the server, so a restart expires every session, and the game gets a 403.
 class ReportService {
 public:
-    explicit ReportService(std::string applicationKey) : _applicationKey(std::move(applicationKey)) {}
+    ReportService(std::string applicationKey, std::size_t keptLogBytes)
+        : _applicationKey(std::move(applicationKey)), _keptLogBytes(keptLogBytes) {}
 
     Answer publicKey() {
         const host::RsaPublicKey key = keys().publicKey();
@@ -48,7 +49,7 @@ public:
             entries.emplace_back(textField(report, "SchemaId", 200), std::move(*data));
         }
         admit(call);
-        for (const auto& [schema, data] : entries) appendLog(call.database(), "report", schema, data);
+        for (const auto& [schema, data] : entries) appendLog(call.database(), _keptLogBytes, "report", schema, data);
         return json(Record{});
     }
 
@@ -68,6 +69,7 @@ private:
     }
 
     std::string _applicationKey;
+    std::size_t _keptLogBytes;
     std::once_flag _made;
     std::optional<RsaKeyPair> _keys;
 };
@@ -75,7 +77,7 @@ private:
 } // namespace
 
 void addReportRoutes(Api& api, const std::string& applicationKey) {
-    const auto service = std::make_shared<ReportService>(applicationKey);
+    const auto service = std::make_shared<ReportService>(applicationKey, api.options().keptLogBytes);
     api.post("/api/publickey", {smallBody}, [service](const Call&) { return service->publicKey(); });
     api.post("/api/authenticate", {smallBody}, [service](const Call& call) { return service->authenticate(call); });
     const Intake reports{maxRequestBytes, [service](const Call& call) { service->admit(call); }};

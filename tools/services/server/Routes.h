@@ -27,7 +27,9 @@ void addPageRoutes(Api& api);
 
 /// The logs that anybody may write to, signed in or not.
 void addLogRoutes(Api& api);
-void appendLog(Database& database, const std::string& kind, const std::string& name, const host::Value& data);
+/// Keeps the newest entries within `keptBytes`.
+void appendLog(Database& database, std::size_t keptBytes, const std::string& kind, const std::string& name,
+               const host::Value& data);
 std::vector<host::Record> readLog(Database& database, const std::string& kind);
 
 } // namespace services

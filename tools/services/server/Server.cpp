@@ -31,7 +31,7 @@ httplib::Server::HandlerResponse refuseEncodedBodies(const httplib::Request& req
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& given)
-        : options(given), database(prepared(given.dataDir) / "services.db"), api(http, database, given) {}
+        : options(given), database(prepared(given.dataDir) / "services.db"), api(http, database, options) {}
 
     ServerOptions options;
     Database database;
