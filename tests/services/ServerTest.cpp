@@ -116,6 +116,33 @@ TEST_F(ServerTest, ARequestComesFromTheCallerAndBelongsToItsRecipient) {
     EXPECT_EQ(server.call("DELETE", path, {}, bob.token).status, 404);
 }
 
+TEST_F(ServerTest, AnInboxKeepsTheNewestRequestsAndRoomForOtherSenders) {
+    const auto send = [&](const LocalServices::Account& from, int count) {
+        int sent = 0;
+        for (int i = 0; i < count; ++i) {
+            const Record gift{{"data", "gift"}, {"to", List{bob.id}}};
+            sent += static_cast<int>(
+                server.call("POST", "/graph/me/apprequests", gift, from.token).json.get("to").list().size());
+        }
+        return sent;
+    };
+    EXPECT_EQ(send(ann, 60), 50) << "the rest are answered as not sent";
+    const LocalServices::Account cy = server.signUp("Cy");
+    const LocalServices::Account dee = server.signUp("Dee");
+    EXPECT_EQ(send(cy, 45), 45);
+    EXPECT_EQ(send(dee, 15), 15);
+
+    const List inbox = requestsOf(bob);
+    ASSERT_EQ(inbox.size(), 100U);
+    const auto from = [&](std::size_t at) { return inbox[at].get("from").get("id"); };
+    EXPECT_EQ(from(0), ann.id) << "the oldest went first";
+    EXPECT_EQ(
+        std::ranges::count_if(inbox, [&](const Value& request) { return request.get("from").get("id") == ann.id; }),
+        40);
+    EXPECT_EQ(from(99), dee.id);
+    EXPECT_EQ(send(ann, 1), 1) << "once some have gone, there is room again";
+}
+
 TEST_F(ServerTest, AStaleUploadIsRejectedWithTheCloudsRecord) {
     const std::string token = cloudToken(ann);
     EXPECT_EQ(upload(ann.id, token, 0, {{"score", 1}}).json.get("version"), 1);

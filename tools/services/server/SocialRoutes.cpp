@@ -18,6 +18,9 @@ constexpr std::size_t maxNameBytes = 80;
 constexpr std::size_t minPasswordBytes = 4;
 constexpr std::size_t maxPasswordBytes = 200;
 constexpr std::size_t maxRecipients = 1000;
+/// What an inbox keeps: the newest requests, and no more from one sender than leaves room for others.
+constexpr int keptPerRecipient = 100;
+constexpr int keptFromOneSender = 50;
 /// Wrong passwords for one name before each further try has to wait, twice as long each time up to the most.
 constexpr int freeTries = 5;
 constexpr int firstDelaySeconds = 4;
@@ -116,6 +119,13 @@ Answer listRequests(const Call& call) {
     return json(Record{{"data", requests}});
 }
 
+int pendingFrom(const Call& call, const std::string& sender, const std::string& recipient) {
+    return call.database()
+        .first("SELECT COUNT(*) AS count FROM requests WHERE recipient = ? AND sender = ?", {recipient, sender})
+        .get("count")
+        .integer();
+}
+
 Answer sendRequests(const Call& call) {
     const std::string sender = call.caller(accountScope);
     const Value& body = call.json();
@@ -127,8 +137,14 @@ Answer sendRequests(const Call& call) {
         if (std::ranges::count(sentTo, Value(recipient)) > 0) continue;
         findAccount(call, recipient);
         require(recipient != sender, 400, "A request cannot go to its sender.");
+        // Those who already have enough from this sender are left out of the answer, as not sent.
+        if (pendingFrom(call, sender, recipient) >= keptFromOneSender) continue;
         call.database().run("INSERT INTO requests (sender, recipient, data) VALUES (?, ?, ?)",
                             {sender, recipient, data});
+        call.database().run(
+            "DELETE FROM requests WHERE recipient = ? AND id NOT IN "
+            "(SELECT id FROM requests WHERE recipient = ? ORDER BY id DESC LIMIT ?)",
+            {recipient, recipient, keptPerRecipient});
         sentTo.emplace_back(recipient);
     }
     return json(Record{{"to", sentTo}});
@@ -174,6 +190,12 @@ void addSocialRoutes(Api& api) {
     database.run(
         "CREATE TABLE IF NOT EXISTS requests (id INTEGER PRIMARY KEY AUTOINCREMENT, sender INTEGER, "
         "recipient INTEGER, data TEXT)");
+    database.run("CREATE INDEX IF NOT EXISTS requests_by_recipient ON requests (recipient, sender)");
+    // Inboxes filled before there was a bound keep their newest.
+    database.run(
+        "DELETE FROM requests WHERE id IN (SELECT id FROM (SELECT id, ROW_NUMBER() OVER "
+        "(PARTITION BY recipient ORDER BY id DESC) AS newer FROM requests) WHERE newer > ?)",
+        {keptPerRecipient});
     database.run(
         "INSERT INTO sqlite_sequence SELECT 'requests', ? "
         "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'requests')",
