@@ -296,6 +296,8 @@ TEST_F(ServerTest, TakesReportsOnlyUnderAnEncryptedSessionOfThisRun) {
     EXPECT_EQ(post(session, {report}), 403);
     EXPECT_EQ(post(encrypt("made up"), {report}), 403);
     EXPECT_EQ(post(encrypt(session), {report, Record{{"SchemaId", "no_data"}}}), 400);
+    EXPECT_EQ(post(encrypt(session), {Record{{"SchemaId", "big"}, {"Data", "[" + std::string(70'000, ' ') + "]"}}}),
+              400);
     EXPECT_EQ(post(encrypt(session), {report}), 200);
 
     server.stop();

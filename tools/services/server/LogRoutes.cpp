@@ -1,31 +1,32 @@
-#include <fmt/format.h>
-
 #include "host/runtime/Json.h"
 #include "services/server/Routes.h"
 
 namespace services {
 namespace {
 
-/// What an entry takes in the database.
-constexpr const char* entryBytes = "length(CAST(name AS BLOB)) + length(CAST(data AS BLOB))";
+using host::Value;
 
 Answer receive(const Call& call, std::size_t keptBytes, const std::string& kind) {
     const host::Value& entry = call.json();
     require(entry.get("data").isRecord(), 400, "The data must be an object.");
-    appendLog(call.database(), keptBytes, kind, textField(entry, "name", 4096), entry.get("data"));
+    const std::string data = host::toJson(entry.get("data"));
+    appendLog(call.database(), keptBytes, kind, textField(entry, "name", 4096), data);
     return json(host::Record{});
 }
 
-/// Drops the oldest entries, down to three quarters of what may be kept so that this is seldom needed.
+/// Drops the oldest entries, down to three quarters of what may be kept so that this is seldom needed. The sizes
+/// are kept apart, so that this reads none of the entries.
 void trimLogs(Database& database, std::size_t keptBytes) {
     if (database.first("SELECT bytes FROM log_usage").get("bytes").number() <= static_cast<double>(keptBytes)) return;
-    database.run(fmt::format("DELETE FROM logs WHERE id <= (SELECT id FROM (SELECT id, SUM({}) OVER (ORDER BY id DESC) "
-                             "AS newer FROM logs) WHERE newer > ? ORDER BY id DESC LIMIT 1)",
-                             entryBytes)
-                     .c_str(),
-                 {static_cast<double>(keptBytes / 4 * 3)});
-    database.run(
-        fmt::format("UPDATE log_usage SET bytes = (SELECT COALESCE(SUM({}), 0) FROM logs)", entryBytes).c_str());
+    const Value oldestKept = database
+                                 .first(
+                                     "SELECT id FROM (SELECT id, SUM(bytes) OVER (ORDER BY id DESC) AS newer "
+                                     "FROM log_sizes) WHERE newer <= ? ORDER BY id LIMIT 1",
+                                     {static_cast<double>(keptBytes / 4 * 3)})
+                                 .get("id");
+    database.run("DELETE FROM logs WHERE id < ?", {oldestKept});
+    database.run("DELETE FROM log_sizes WHERE id < ?", {oldestKept});
+    database.run("UPDATE log_usage SET bytes = (SELECT COALESCE(SUM(bytes), 0) FROM log_sizes)");
 }
 
 } // namespace
@@ -35,11 +36,13 @@ void addLogRoutes(Api& api) {
     database.run(
         "CREATE TABLE IF NOT EXISTS logs (id INTEGER PRIMARY KEY, kind TEXT, name TEXT, data TEXT, "
         "received TEXT DEFAULT CURRENT_TIMESTAMP)");
+    database.run("CREATE TABLE IF NOT EXISTS log_sizes (id INTEGER PRIMARY KEY, bytes INTEGER)");
+    database.run(
+        "INSERT INTO log_sizes SELECT id, length(CAST(name AS BLOB)) + length(CAST(data AS BLOB)) FROM logs "
+        "WHERE id > (SELECT COALESCE(MAX(id), 0) FROM log_sizes)");
     database.run("CREATE TABLE IF NOT EXISTS log_usage (bytes INTEGER)");
-    database.run(fmt::format("INSERT INTO log_usage SELECT COALESCE(SUM({}), 0) FROM logs "
-                             "WHERE NOT EXISTS (SELECT 1 FROM log_usage)",
-                             entryBytes)
-                     .c_str());
+    database.run("DELETE FROM log_usage");
+    database.run("INSERT INTO log_usage SELECT COALESCE(SUM(bytes), 0) FROM log_sizes");
 
     const std::size_t kept = api.options().keptLogBytes;
     api.post(R"(/cloud/\w{1,64}/logs/(event|error|warning))", {recordBody},
@@ -49,10 +52,11 @@ void addLogRoutes(Api& api) {
 }
 
 void appendLog(Database& database, std::size_t keptBytes, const std::string& kind, const std::string& name,
-               const host::Value& data) {
-    const std::string text = host::toJson(data);
+               const std::string& text) {
     database.run("INSERT INTO logs (kind, name, data) VALUES (?, ?, ?)", {kind, name, text});
-    database.run("UPDATE log_usage SET bytes = bytes + ?", {static_cast<double>(name.size() + text.size())});
+    const auto bytes = static_cast<double>(name.size() + text.size());
+    database.run("INSERT INTO log_sizes VALUES (last_insert_rowid(), ?)", {bytes});
+    database.run("UPDATE log_usage SET bytes = bytes + ?", {bytes});
     trimLogs(database, keptBytes);
 }
 

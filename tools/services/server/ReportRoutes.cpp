@@ -42,11 +42,12 @@ public:
         const Value& reports = call.json();
         require(reports.isList(), 400, "Post a list of reports.");
         // All of it is read before the database is taken.
-        std::vector<std::pair<std::string, Value>> entries;
+        std::vector<std::pair<std::string, std::string>> entries;
         for (const Value& report : reports.list()) {
+            require(report.get("Data").text().size() <= recordBody, 400, "The Data of a report is too large.");
             auto data = host::parseJson(report.get("Data").text());
             require(data.has_value(), 400, "The Data of a report must be JSON text.");
-            entries.emplace_back(textField(report, "SchemaId", 200), std::move(*data));
+            entries.emplace_back(textField(report, "SchemaId", 200), host::toJson(*data));
         }
         admit(call);
         for (const auto& [schema, data] : entries) appendLog(call.database(), _keptLogBytes, "report", schema, data);

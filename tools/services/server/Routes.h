@@ -27,9 +27,9 @@ void addPageRoutes(Api& api);
 
 /// The logs that anybody may write to, signed in or not.
 void addLogRoutes(Api& api);
-/// Keeps the newest entries within `keptBytes`.
+/// Adds an entry whose data is JSON text, and keeps the newest entries within `keptBytes`.
 void appendLog(Database& database, std::size_t keptBytes, const std::string& kind, const std::string& name,
-               const host::Value& data);
+               const std::string& data);
 std::vector<host::Record> readLog(Database& database, const std::string& kind);
 
 } // namespace services
