@@ -320,6 +320,25 @@ TEST(ServerLogs, KeepTheNewestEntriesWithinTheirSize) {
     EXPECT_EQ(kept.back().get("name"), "e39");
 }
 
+TEST(ServerLogs, TakeOnlySoMuchAtATimeFromCallersWithoutASession) {
+    const support::TempDir data;
+    const services::Server server({.dataDir = data.path()});
+    const std::string entry =
+        host::toJson(Record{{"name", "flood"}, {"data", Record{{"pad", std::string(60'000, 'x')}}}});
+    std::vector<int> statuses;
+    for (int i = 0; i < 200; ++i) {
+        statuses.push_back(host::fetchHttp({.url = server.url() + "/analytics/events",
+                                            .method = "POST",
+                                            .headers = {{"Content-Type", "application/json"}},
+                                            .body = entry},
+                                           {})
+                               .status);
+    }
+    EXPECT_EQ(statuses.front(), 200);
+    EXPECT_THAT(statuses, testing::Contains(429));
+    EXPECT_THAT(statuses, testing::Each(testing::AnyOf(200, 429)));
+}
+
 TEST(ServicesProgram, ServesOnLoopbackUntilInterruptedAndWillNotShareAPort) {
     const support::TempDir data;
     const auto command = [&](const std::string& port) {
