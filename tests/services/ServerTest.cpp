@@ -1,5 +1,8 @@
+#include <atomic>
 #include <sstream>
+#include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "host/desktop/ChildProcess.h"
@@ -7,6 +10,7 @@
 #include "host/runtime/PictureCodec.h"
 #include "host/runtime/Xml.h"
 #include "support/LocalServices.h"
+#include "support/RawConnection.h"
 #include "support/Waiting.h"
 
 namespace {
@@ -63,6 +67,40 @@ TEST_F(ServerTest, SignsInByPasswordAndKeepsNoSecretInTheClear) {
               (List{Record{{"id", bob.id}, {"name", "Bob"}}}));
 }
 
+TEST_F(ServerTest, RepeatedWrongPasswordsMakeTheNameWait) {
+    const auto signIn = [&](const char* name, const char* password) {
+        return server.call("POST", "/graph/signin", Record{{"name", name}, {"password", password}}).status;
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(signIn("Bob", "guess"), 401);
+    EXPECT_EQ(signIn(" bob ", LocalServices::password), 429) << "even the right password waits";
+    EXPECT_EQ(signIn("Ann van Dyke", LocalServices::password), 200) << "other names do not";
+}
+
+TEST_F(ServerTest, ANameMustShowALetterAndNothingInvisibleOrUnassigned) {
+    const struct {
+        std::string given, kept;
+    } names[] = {
+        {"\u00a0Zo\u00eb\u3000", "Zo\u00eb"},
+        {"\u674e \u96f7", "\u674e \u96f7"},
+        {"\u200b\u200b", ""},
+        {"\u202eevil\u202c name", ""},
+        {"Bob\u200b", ""},
+        {"\u0378x", ""},
+        {"1234", ""},
+        {"\u3000", ""},
+        {"a\tb", ""},
+    };
+    for (const auto& [given, kept] : names) {
+        const auto reply =
+            server.call("POST", "/graph/signup", Record{{"name", given}, {"password", LocalServices::password}});
+        if (kept.empty()) {
+            EXPECT_EQ(reply.status, 400) << given;
+        } else {
+            EXPECT_EQ(server.call("GET", "/graph/me", {}, reply.json.get("token").text()).json.get("name"), kept);
+        }
+    }
+}
+
 TEST_F(ServerTest, ARequestComesFromTheCallerAndBelongsToItsRecipient) {
     const Record forged{{"data", "gift"}, {"to", List{bob.id, bob.id}}, {"from", bob.id}};
     EXPECT_EQ(server.call("POST", "/graph/me/apprequests", forged, ann.token).json.get("to"), List{bob.id});
@@ -76,6 +114,33 @@ TEST_F(ServerTest, ARequestComesFromTheCallerAndBelongsToItsRecipient) {
     EXPECT_EQ(server.call("DELETE", path, {}, ann.token).status, 404);
     EXPECT_EQ(server.call("DELETE", path, {}, bob.token).status, 200);
     EXPECT_EQ(server.call("DELETE", path, {}, bob.token).status, 404);
+}
+
+TEST_F(ServerTest, AnInboxKeepsTheNewestRequestsAndRoomForOtherSenders) {
+    const auto send = [&](const LocalServices::Account& from, int count) {
+        int sent = 0;
+        for (int i = 0; i < count; ++i) {
+            const Record gift{{"data", "gift"}, {"to", List{bob.id}}};
+            sent += static_cast<int>(
+                server.call("POST", "/graph/me/apprequests", gift, from.token).json.get("to").list().size());
+        }
+        return sent;
+    };
+    EXPECT_EQ(send(ann, 60), 50) << "the rest are answered as not sent";
+    const LocalServices::Account cy = server.signUp("Cy");
+    const LocalServices::Account dee = server.signUp("Dee");
+    EXPECT_EQ(send(cy, 45), 45);
+    EXPECT_EQ(send(dee, 15), 15);
+
+    const List inbox = requestsOf(bob);
+    ASSERT_EQ(inbox.size(), 100U);
+    const auto from = [&](std::size_t at) { return inbox[at].get("from").get("id"); };
+    EXPECT_EQ(from(0), ann.id) << "the oldest went first";
+    EXPECT_EQ(
+        std::ranges::count_if(inbox, [&](const Value& request) { return request.get("from").get("id") == ann.id; }),
+        40);
+    EXPECT_EQ(from(99), dee.id);
+    EXPECT_EQ(send(ann, 1), 1) << "once some have gone, there is room again";
 }
 
 TEST_F(ServerTest, AStaleUploadIsRejectedWithTheCloudsRecord) {
@@ -128,6 +193,8 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrNotTheCallersAndChangesNothing) {
         {400, "PUT", record, std::string(30'000, '['), annCloud},
         {413, "PUT", record, version0(Record{{"junk", std::string(70'000, 'x')}}), annCloud},
         {413, "PUT", record, std::string(17 << 20, ' '), annCloud},
+        {413, "POST", "/analytics/events", Record{{"name", "n"}, {"data", Record{{"junk", std::string(70'000, 'x')}}}}},
+        {413, "POST", "/graph/signup", account(std::string(5000, 'x'), "password")},
         {401, "POST", "/cloud/game/query",
          Record{{"condition", "facebookID IN ?"}, {"values", List{"1"}}, {"limit", 1}}},
         {400, "POST", "/cloud/game/query", Record{{"condition", "1"}, {"values", List{"1"}}, {"limit", 1}}, annCloud},
@@ -147,6 +214,49 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrNotTheCallersAndChangesNothing) {
     EXPECT_TRUE(requestsOf(bob).empty());
     EXPECT_EQ(server.call("GET", record, {}, annCloud).json.get("version"), 0);
     EXPECT_TRUE(server.log("event").empty());
+}
+
+TEST_F(ServerTest, RefusesABodyThatIsTooLargeOrUnsignedBeforeItArrives) {
+    const std::string bearer = "Authorization: Bearer " + ann.token + "\r\n";
+    const struct {
+        int status;
+        std::string head;
+    } cases[] = {
+        {401, "POST /graph/me/apprequests HTTP/1.1\r\nContent-Length: 30000\r\n"},
+        {413, "POST /graph/me/apprequests HTTP/1.1\r\nContent-Length: 1000000\r\n" + bearer},
+        {413, "POST /graph/signin HTTP/1.1\r\nContent-Length: 5000\r\n"},
+        {401, "PUT /cloud/game/players/" + ann.id + " HTTP/1.1\r\nContent-Length: 60000\r\n" + bearer},
+        {403, "POST /api/postanything HTTP/1.1\r\nContent-Length: 10000000\r\nAuthorization-Session: made-up\r\n"},
+    };
+    for (const auto& refused : cases) {
+        const support::RawConnection connection(server.port());
+        connection.send(refused.head + "Host: localhost\r\n\r\n");
+        EXPECT_EQ(connection.status(), refused.status) << refused.head;
+    }
+}
+
+TEST_F(ServerTest, AnswersWhileOtherClientsHoldConnectionsOpenWithoutARequest) {
+    std::vector<std::unique_ptr<support::RawConnection>> idle;
+    for (int i = 0; i < 40; ++i) idle.push_back(std::make_unique<support::RawConnection>(server.port()));
+    std::atomic<bool> answered = false;
+    std::atomic<int> dropped = 0;
+    std::vector<std::jthread> tricklers;
+    for (int i = 0; i < 20; ++i) {
+        tricklers.emplace_back([&] {
+            const support::RawConnection slow(server.port());
+            const std::string head =
+                "POST /graph/signin HTTP/1.1\r\nHost: localhost\r\nX-Slow: " + std::string(60, 'a');
+            for (std::size_t at = 0; at < head.size() && !answered; ++at) {
+                if (!slow.send(head.substr(at, 1))) ++dropped;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+
+    EXPECT_EQ(server.call("GET", "/graph/me", {}, ann.token).status, 200);
+    const bool othersHeld = std::ranges::all_of(idle, &support::RawConnection::waiting) && dropped == 0;
+    answered = true;
+    EXPECT_TRUE(othersHeld) << "the call was answered only once the others had been dropped";
 }
 
 TEST_F(ServerTest, ServesPicturesAndTheFilesOfItsDataFolder) {
@@ -186,12 +296,47 @@ TEST_F(ServerTest, TakesReportsOnlyUnderAnEncryptedSessionOfThisRun) {
     EXPECT_EQ(post(session, {report}), 403);
     EXPECT_EQ(post(encrypt("made up"), {report}), 403);
     EXPECT_EQ(post(encrypt(session), {report, Record{{"SchemaId", "no_data"}}}), 400);
+    EXPECT_EQ(post(encrypt(session), {Record{{"SchemaId", "big"}, {"Data", "[" + std::string(70'000, ' ') + "]"}}}),
+              400);
     EXPECT_EQ(post(encrypt(session), {report}), 200);
 
     server.stop();
     server.start();
     EXPECT_EQ(post(encrypt(session), {report}), 403);
     EXPECT_EQ(server.log("report"), (std::vector{Record{{"name", "move_taken"}, {"data", Record{{"level", 3}}}}}));
+}
+
+TEST(ServerLogs, KeepTheNewestEntriesWithinTheirSize) {
+    const support::TempDir data;
+    const services::Server server({.dataDir = data.path(), .keptLogBytes = 8000});
+    for (int i = 0; i < 40; ++i) {
+        const Record entry{{"name", fmt::format("e{}", i)}, {"data", Record{{"pad", std::string(1000, 'x')}}}};
+        host::fetchHttp({.url = server.url() + "/analytics/events", .method = "POST", .body = host::toJson(entry)}, {});
+    }
+    const auto kept = server.log("analytics");
+    ASSERT_GE(kept.size(), 5U);
+    EXPECT_LE(kept.size(), 7U);
+    EXPECT_EQ(kept.front().get("name"), fmt::format("e{}", 40 - kept.size())) << "the newest are kept, in order";
+    EXPECT_EQ(kept.back().get("name"), "e39");
+}
+
+TEST(ServerLogs, TakeOnlySoMuchAtATimeFromCallersWithoutASession) {
+    const support::TempDir data;
+    const services::Server server({.dataDir = data.path()});
+    const std::string entry =
+        host::toJson(Record{{"name", "flood"}, {"data", Record{{"pad", std::string(60'000, 'x')}}}});
+    std::vector<int> statuses;
+    for (int i = 0; i < 200; ++i) {
+        statuses.push_back(host::fetchHttp({.url = server.url() + "/analytics/events",
+                                            .method = "POST",
+                                            .headers = {{"Content-Type", "application/json"}},
+                                            .body = entry},
+                                           {})
+                               .status);
+    }
+    EXPECT_EQ(statuses.front(), 200);
+    EXPECT_THAT(statuses, testing::Contains(429));
+    EXPECT_THAT(statuses, testing::Each(testing::AnyOf(200, 429)));
 }
 
 TEST(ServicesProgram, ServesOnLoopbackUntilInterruptedAndWillNotShareAPort) {

@@ -28,6 +28,7 @@ public:
     ~LocalServices() { stop(); }
 
     const std::string& url() const { return _url; }
+    int port() const { return _options.port; }
     /// For `Launch::settings`.
     host::Record settings() const { return host::serviceAddresses(_url); }
     /// What is written below "files" is served.

@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "bench/Figures.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/runtime/Json.h"
 #include "lumenkit/core/lkAction.h"
 #include "lumenkit/core/lkApp.h"
 #include "lumenkit/lkUser.h"
@@ -148,6 +150,21 @@ void consoleOpenings(benchmark::State& state) {
 /// A hundred lines already fill the window that opening shows.
 BENCHMARK(consoleOpenings)->Arg(100)->Arg(100'000);
 const Ratio openingGrowth{"console_opening_after_100000_lines_vs_100", "consoleOpenings/100000", "consoleOpenings/100"};
+
+/// Reads and writes 60,000 fields in all, as objects of so many; a field should cost the same in any size of object.
+void jsonObjects(benchmark::State& state) {
+    const std::int64_t keys = state.range(0);
+    std::string text = "{";
+    for (std::int64_t key = 0; key < keys; ++key) text += fmt::format("{}\"field{}\":{}", key ? "," : "", key, key);
+    text += "}";
+    for ([[maybe_unused]] auto _ : state) {
+        for (std::int64_t copy = 0; copy < 60'000 / keys; ++copy) {
+            benchmark::DoNotOptimize(host::toJson(host::parseJson(text).value()));
+        }
+    }
+}
+BENCHMARK(jsonObjects)->Arg(60)->Arg(60'000);
+const Ratio jsonGrowth{"json_field_in_an_object_of_60000_vs_60", "jsonObjects/60000", "jsonObjects/60"};
 
 } // namespace
 } // namespace bench

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -11,22 +10,65 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Value valueOf(const Json& json) {
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number()) return json.get<double>();
-    if (json.is_string()) return json.get<std::string>();
-    if (json.is_array()) {
-        List list;
-        for (const Json& item : json) list.push_back(valueOf(item));
-        return list;
+/// Builds values straight from the parser's events, so that a big object costs time in proportion to its size.
+class ValueBuilder {
+public:
+    std::optional<Value> result;
+    std::string error;
+
+    bool null() { return add({}); }
+    bool boolean(bool flag) { return add(flag); }
+    bool number_integer(Json::number_integer_t number) { return add(number); }
+    bool number_unsigned(Json::number_unsigned_t number) { return add(number); }
+    bool number_float(Json::number_float_t number, const std::string&) { return add(number); }
+    bool string(std::string& text) { return add(std::move(text)); }
+    bool binary(Json::binary_t&) { return add({}); }
+    bool key(std::string& name) {
+        _key = std::move(name);
+        return true;
     }
-    if (json.is_object()) {
-        Record record;
-        for (const auto& field : json.items()) record[field.key()] = valueOf(field.value());
-        return record;
+    bool start_object(std::size_t) { return open(Record{}); }
+    bool start_array(std::size_t) { return open(List{}); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception& failure) {
+        error = failure.what();
+        return false;
     }
-    return {};
-}
+
+private:
+    /// Where the next value goes; containers above the innermost are left alone while it is open, so none moves.
+    Value& place() {
+        if (_open.empty()) return result.emplace();
+        Value& container = *_open.back();
+        if (container.isList()) return container.editList().emplace_back();
+        return container.editRecord()[_key];
+    }
+
+    bool add(Value value) {
+        place() = std::move(value);
+        return true;
+    }
+
+    bool open(Value container) {
+        if (_open.size() >= maxJsonDepth) {
+            error = "the JSON is nested too deeply";
+            return false;
+        }
+        Value& placed = place();
+        placed = std::move(container);
+        _open.push_back(&placed);
+        return true;
+    }
+
+    bool close() {
+        _open.pop_back();
+        return true;
+    }
+
+    std::vector<Value*> _open;
+    std::string _key;
+};
 
 Json jsonOf(const Value& value, int depth) {
     if (value.isFlag()) return value.flag();
@@ -42,26 +84,20 @@ Json jsonOf(const Value& value, int depth) {
         for (const Value& item : value.list()) json.push_back(jsonOf(item, depth + 1));
     } else if (value.isRecord() && depth < maxJsonDepth) {
         json = Json::object();
-        for (const auto& [name, field] : value.record()) json[name] = jsonOf(field, depth + 1);
+        // The names are unique already; looking each up in the ordered object would cost a scan.
+        auto& fields = json.get_ref<Json::object_t&>();
+        for (const auto& [name, field] : value.record()) fields.emplace_back(name, jsonOf(field, depth + 1));
     }
     return json;
-}
-
-bool refuseDeepNesting(int depth, Json::parse_event_t event, Json&) {
-    const bool opens = event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
-    if (opens && depth >= maxJsonDepth) throw std::runtime_error("the JSON is nested too deeply");
-    return true;
 }
 
 } // namespace
 
 std::optional<Value> parseJson(std::string_view text, std::string* error) {
-    try {
-        return valueOf(Json::parse(text, refuseDeepNesting));
-    } catch (const std::exception& failure) {
-        if (error) *error = failure.what();
-        return std::nullopt;
-    }
+    ValueBuilder builder;
+    if (Json::sax_parse(text, &builder) && builder.result) return std::move(builder.result);
+    if (error) *error = builder.error;
+    return std::nullopt;
 }
 
 std::string toJson(const Value& value) { return jsonOf(value, 0).dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -1,6 +1,7 @@
 #include "host/runtime/Value.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -16,39 +17,86 @@ const Kind& heldOrEmpty(const Data& data) {
     return held ? *held : empty;
 }
 
-template <class Fields>
-auto findField(Fields& fields, std::string_view name) {
-    return std::ranges::find_if(fields, [&](const Record::Field& field) { return field.first == name; });
-}
+/// Below this many fields a scan is as quick as a hash, and a record needs no table.
+constexpr std::size_t indexedFrom = 16;
+constexpr std::uint32_t emptySlot = UINT32_MAX;
+
+std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
 } // namespace
 
 Record::Record() = default;
-Record::Record(const Record&) = default;
 Record::Record(Record&&) noexcept = default;
-Record& Record::operator=(const Record&) = default;
 Record& Record::operator=(Record&&) noexcept = default;
 Record::~Record() = default;
+
+Record::Record(const Record& other)
+    : _fields(other._fields),
+      _slots(other._slots ? std::make_unique<std::vector<std::uint32_t>>(*other._slots) : nullptr) {}
+
+Record& Record::operator=(const Record& other) {
+    if (this != &other) *this = Record(other);
+    return *this;
+}
 
 Record::Record(std::initializer_list<Field> fields) {
     for (const auto& [name, value] : fields) (*this)[name] = value;
 }
 
+std::size_t Record::find(std::string_view name) const {
+    if (!_slots) {
+        const auto field = std::ranges::find_if(_fields, [&](const Field& each) { return each.first == name; });
+        return static_cast<std::size_t>(field - _fields.begin());
+    }
+    const std::size_t mask = _slots->size() - 1;
+    for (std::size_t slot = hashOf(name) & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t position = (*_slots)[slot];
+        if (position == emptySlot) return _fields.size();
+        if (_fields[position].first == name) return position;
+    }
+}
+
+void Record::index(std::size_t position) {
+    const std::size_t mask = _slots->size() - 1;
+    std::size_t slot = hashOf(_fields[position].first) & mask;
+    while ((*_slots)[slot] != emptySlot) slot = (slot + 1) & mask;
+    (*_slots)[slot] = static_cast<std::uint32_t>(position);
+}
+
+void Record::reindex() {
+    if (_fields.size() < indexedFrom) {
+        _slots.reset();
+        return;
+    }
+    // At most half full, so that a probe ends soon.
+    _slots = std::make_unique<std::vector<std::uint32_t>>(std::bit_ceil(_fields.size() * 4), emptySlot);
+    for (std::size_t position = 0; position < _fields.size(); ++position) index(position);
+}
+
 Value& Record::operator[](std::string_view name) {
-    const auto field = findField(_fields, name);
-    return field != _fields.end() ? field->second : _fields.emplace_back(name, Value()).second;
+    if (const std::size_t position = find(name); position < _fields.size()) return _fields[position].second;
+    _fields.emplace_back(name, Value());
+    if (!_slots || _fields.size() * 2 > _slots->size()) {
+        reindex();
+    } else {
+        index(_fields.size() - 1);
+    }
+    return _fields.back().second;
 }
 
 const Value& Record::get(std::string_view name) const {
     static const Value none;
-    const auto field = findField(_fields, name);
-    return field != _fields.end() ? field->second : none;
+    const std::size_t position = find(name);
+    return position < _fields.size() ? _fields[position].second : none;
 }
 
-bool Record::contains(std::string_view name) const { return findField(_fields, name) != _fields.end(); }
+bool Record::contains(std::string_view name) const { return find(name) < _fields.size(); }
 
 void Record::erase(std::string_view name) {
-    if (const auto field = findField(_fields, name); field != _fields.end()) _fields.erase(field);
+    if (const std::size_t position = find(name); position < _fields.size()) {
+        _fields.erase(_fields.begin() + static_cast<std::ptrdiff_t>(position));
+        reindex();
+    }
 }
 
 bool Record::empty() const { return _fields.empty(); }
@@ -56,7 +104,12 @@ std::size_t Record::size() const { return _fields.size(); }
 const Record::Field* Record::begin() const { return _fields.data(); }
 const Record::Field* Record::end() const { return _fields.data() + _fields.size(); }
 
-bool Record::operator==(const Record& other) const { return std::ranges::is_permutation(_fields, other._fields); }
+bool Record::operator==(const Record& other) const {
+    // Names are unique, so the same size and a match for each field is a permutation.
+    return size() == other.size() && std::ranges::all_of(_fields, [&](const Field& field) {
+               return other.contains(field.first) && other.get(field.first) == field.second;
+           });
+}
 
 bool Value::flag(bool fallback) const { return isFlag() ? std::get<bool>(_data) : fallback; }
 double Value::number(double fallback) const { return isNumber() ? std::get<double>(_data) : fallback; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ class Value;
 
 using List = std::vector<Value>;
 
-/// Named values, in the order they were first set.
+/// Named values, in the order they were first set. Finding a field takes constant time, however many there are.
 class Record {
 public:
     using Field = std::pair<std::string, Value>;
@@ -45,7 +46,13 @@ public:
     bool operator==(const Record& other) const;
 
 private:
+    std::size_t find(std::string_view name) const;
+    void index(std::size_t position);
+    void reindex();
+
     std::vector<Field> _fields;
+    /// Positions of the fields, by a hash of their names; only once a scan would cost more than hashing.
+    std::unique_ptr<std::vector<std::uint32_t>> _slots;
 };
 
 /// Something of a higher layer that a value can refer to. It is never stored or sent.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
@@ -52,6 +53,32 @@ TEST(Json, RoundTripsInOrderAndRefusesBadText) {
     Value deep;
     for (int i = 0; i < 2 * maxJsonDepth; ++i) deep = Record{{"in", deep}};
     EXPECT_TRUE(parseJson(toJson(deep))) << "whatever is written can be read again";
+}
+
+TEST(Json, ABigObjectKeepsItsOrderAndFindsEachField) {
+    constexpr int count = 60'000;
+    std::string text = "{";
+    for (int i = count - 1; i >= 0; --i) text += fmt::format("\"k{}\":{},", i, i);
+    text += "\"k7\":\"last\"}";
+
+    Value parsed = parseJson(text).value();
+    const Record& record = parsed.record();
+    ASSERT_EQ(record.size(), std::size_t{count});
+    EXPECT_EQ(record.begin()->first, fmt::format("k{}", count - 1));
+    EXPECT_EQ(record.get("k7"), "last") << "a repeated name keeps its place and takes the last value";
+    for (int i = 0; i < count; i += 997) EXPECT_EQ(record.get(fmt::format("k{}", i)), i == 7 ? Value("last") : i);
+    EXPECT_TRUE(record.get("k60000").isNone());
+
+    Record copy = record;
+    copy.erase("k12");
+    copy["new"] = 1;
+    EXPECT_FALSE(copy.contains("k12"));
+    EXPECT_EQ(copy.get("k13"), 13);
+    EXPECT_NE(copy, record);
+    copy.erase("new");
+    copy["k12"] = 12;
+    EXPECT_EQ(copy, record) << "the order of the fields does not matter";
+    EXPECT_EQ(parseJson(toJson(parsed)), parsed);
 }
 
 TEST(Crypto, EncodesKnownValues) {

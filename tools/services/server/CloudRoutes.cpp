@@ -23,7 +23,7 @@ Record describe(Record row) {
 
 Record readPlayer(const Call& call, const std::string& id) {
     return describe(
-        call.database.first("SELECT id, version, fields FROM players WHERE game = ? AND id = ?", {game(call), id}));
+        call.database().first("SELECT id, version, fields FROM players WHERE game = ? AND id = ?", {game(call), id}));
 }
 
 std::string ownPlayerId(const Call& call) {
@@ -35,7 +35,7 @@ std::string ownPlayerId(const Call& call) {
 Answer login(const Call& call) {
     const std::string id = call.caller(accountScope);
     require(textField(call.json(), "key", 100) == id, 403, "That key belongs to another player.");
-    call.database.run("INSERT OR IGNORE INTO players VALUES (?, ?, 0, '{}')", {game(call), id});
+    call.database().run("INSERT OR IGNORE INTO players VALUES (?, ?, 0, '{}')", {game(call), id});
     Record player = readPlayer(call, id);
     player["token"] = call.openSession(playerScope(call), id);
     return json(player);
@@ -45,7 +45,7 @@ Answer download(const Call& call) { return json(readPlayer(call, ownPlayerId(cal
 
 Answer upload(const Call& call) {
     const std::string id = ownPlayerId(call);
-    const Value body = call.json();
+    const Value& body = call.json();
     const Value& fields = body.get("fields");
     require(body.get("version").isNumber() && fields.isRecord(), 400, "An upload needs a version and fields.");
     const Value& boundTo = fields.get("facebookID");
@@ -53,14 +53,14 @@ Answer upload(const Call& call) {
 
     const Record stored = readPlayer(call, id);
     if (stored.get("version") != body.get("version")) return json(stored, 409);
-    call.database.run("UPDATE players SET version = version + 1, fields = ? WHERE game = ? AND id = ?",
-                      {host::toJson(fields), game(call), id});
+    call.database().run("UPDATE players SET version = version + 1, fields = ? WHERE game = ? AND id = ?",
+                        {host::toJson(fields), game(call), id});
     return json(readPlayer(call, id));
 }
 
 Answer query(const Call& call) {
     call.caller(playerScope(call));
-    const Value body = call.json();
+    const Value& body = call.json();
     require(body.get("condition") == "facebookID IN ?", 400, "The only condition known is \"facebookID IN ?\".");
     textsField(body, "values", maxQueryValues);
     const int limit = body.get("limit").integer();
@@ -68,10 +68,10 @@ Answer query(const Call& call) {
 
     List players;
     for (const Record& row :
-         call.database.run("SELECT id, version, fields FROM players WHERE game = ? AND "
-                           "json_extract(fields, '$.facebookID') IN (SELECT value FROM json_each(?)) "
-                           "ORDER BY id LIMIT ?",
-                           {game(call), host::toJson(body.get("values")), limit})) {
+         call.database().run("SELECT id, version, fields FROM players WHERE game = ? AND "
+                             "json_extract(fields, '$.facebookID') IN (SELECT value FROM json_each(?)) "
+                             "ORDER BY id LIMIT ?",
+                             {game(call), host::toJson(body.get("values")), limit})) {
         players.emplace_back(describe(row));
     }
     return json(Record{{"players", players}});
@@ -84,10 +84,11 @@ void addCloudRoutes(Api& api) {
         "CREATE TABLE IF NOT EXISTS players (game TEXT, id TEXT, version INTEGER, fields TEXT, "
         "PRIMARY KEY (game, id))");
     const std::string root = R"(/cloud/(\w{1,64}))";
-    api.post(root + "/login", login);
-    api.get(root + R"(/players/(\w{1,64}))", download);
-    api.put(root + R"(/players/(\w{1,64}))", upload);
-    api.post(root + "/query", query);
+    const Intake player{recordBody, [](const Call& call) { call.caller(playerScope(call)); }};
+    api.post(root + "/login", forAccount(smallBody), login);
+    api.get(root + R"(/players/(\w{1,64}))", download, {0, player.admit});
+    api.put(root + R"(/players/(\w{1,64}))", player, upload);
+    api.post(root + "/query", player, query);
 }
 
 } // namespace services

@@ -1,5 +1,7 @@
 #include "services/server/Database.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -29,6 +31,21 @@ host::Record readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// Until stopped, copies what the journal holds into the database file now and then.
+void checkpointEvery(const std::filesystem::path& file, std::chrono::milliseconds interval,
+                     const std::stop_token& stop) {
+    sqlite3* handle = nullptr;
+    const bool opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(handle, sqlite3_close);
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    while (opened && !stop.stop_requested()) {
+        wake.wait_for(lock, stop, interval, [] { return false; });
+        sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
+
 } // namespace
 
 Database::Transaction::Transaction(Database& database) : _database(database), _lock(database._mutex) {
@@ -52,6 +69,10 @@ Database::Database(const std::filesystem::path& file) : _handle(nullptr, sqlite3
     check(opened == SQLITE_OK);
     sqlite3_busy_timeout(handle, 2000);
     run("PRAGMA journal_mode = WAL");
+    // A commit that copied the journal would keep every other call waiting meanwhile.
+    run("PRAGMA wal_autocheckpoint = 0");
+    using namespace std::chrono_literals;
+    _checkpoints = std::jthread([file](const std::stop_token& stop) { checkpointEvery(file, 250ms, stop); });
 }
 
 std::vector<host::Record> Database::run(const char* sql, const host::List& parameters) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "host/runtime/Value.h"
@@ -38,6 +39,8 @@ private:
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
     std::mutex _mutex;
+    /// Copies the journal into the file on a connection of its own, so that no call waits for it.
+    std::jthread _checkpoints;
 };
 
 } // namespace services

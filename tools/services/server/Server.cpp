@@ -5,12 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "services/server/HttpServer.h"
 #include "services/server/Routes.h"
 
 namespace services {
 namespace {
-
-constexpr std::size_t threadCount = 16;
 
 std::filesystem::path prepared(const std::filesystem::path& dataDir) {
     std::filesystem::create_directories(dataDir / "files");
@@ -32,11 +31,11 @@ httplib::Server::HandlerResponse refuseEncodedBodies(const httplib::Request& req
 
 struct Server::Parts {
     explicit Parts(const ServerOptions& given)
-        : options(given), database(prepared(given.dataDir) / "services.db"), api(http, database, given) {}
+        : options(given), database(prepared(given.dataDir) / "services.db"), api(http, database, options) {}
 
     ServerOptions options;
     Database database;
-    httplib::Server http;
+    HttpServer http;
     Api api;
     std::jthread listener;
 };
@@ -51,18 +50,19 @@ Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(op
     addReportRoutes(_parts->api, options.reportKey);
     addPageRoutes(_parts->api);
 
-    httplib::Server& http = _parts->http;
+    HttpServer& http = _parts->http;
     http.set_mount_point("/files", options.dataDir / "files");
     http.set_payload_max_length(maxRequestBytes);
-    http.set_pre_routing_handler(refuseEncodedBodies);
-    http.set_keep_alive_max_count(1);
+    http.set_pre_routing_handler([&api = _parts->api](const httplib::Request& request, httplib::Response& response) {
+        const auto verdict = refuseEncodedBodies(request, response);
+        return verdict == httplib::Server::HandlerResponse::Handled ? verdict : api.screen(request, response);
+    });
     http.set_tcp_nodelay(true);
     // The default would share a port with a server that is already there.
     http.set_socket_options([](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    http.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(threadCount).release(); };
 
     int& port = _parts->options.port;
     if (port == 0) {
@@ -71,13 +71,14 @@ Server::Server(const ServerOptions& options) : _parts(std::make_unique<Parts>(op
         port = -1;
     }
     if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.address, options.port));
+    http.queueManyConnections();
 
     _parts->listener = std::jthread([&http] { http.listen_after_bind(); });
     // Until then `stop` would do nothing.
     while (!http.is_running()) std::this_thread::yield();
 }
 
-Server::~Server() { _parts->http.stop(); }
+Server::~Server() { _parts->http.stopServing(); }
 
 int Server::port() const { return _parts->options.port; }
 

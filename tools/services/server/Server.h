@@ -24,6 +24,8 @@ struct ServerOptions {
     std::filesystem::path dataDir;
     /// The application key that the event-report service accepts.
     std::string reportKey;
+    /// What the logs may take together; beyond it the oldest entries go.
+    std::size_t keptLogBytes = std::size_t{32} << 20;
     /// Sees each call to a service first, on one of the server's threads, and may stall it or answer in its place.
     std::function<std::optional<Answer>(const std::string& method, const std::string& path)> intercept;
 };
@@ -38,8 +40,8 @@ public:
     int port() const;
     std::string url() const;
 
-    /// What a log received, oldest first, each {name, data}. The logs are "event", "error", "warning", "analytics",
-    /// "appEvent" and "report".
+    /// What a log received and still keeps, oldest first, each {name, data}. The logs are "event", "error", "warning",
+    /// "analytics", "appEvent" and "report".
     std::vector<host::Record> log(const std::string& kind) const;
 
 private:
