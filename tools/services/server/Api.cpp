@@ -114,8 +114,7 @@ httplib::Server::Handler Api::add(const std::string& method, const std::string& 
                                   Intake intake) {
     _routes.push_back({method, std::regex(pattern), std::move(intake)});
     return [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        const auto intercepted = _options.intercept ? _options.intercept(request.method, request.path) : std::nullopt;
-        const Answer result = intercepted ? *intercepted : answer(handler, request);
+        const Answer result = answer(handler, request);
         response.status = result.status;
         response.set_content(result.body, result.contentType);
     };
@@ -129,8 +128,10 @@ httplib::Server::HandlerResponse Api::screen(const httplib::Request& request, ht
     });
     if (route == _routes.end()) return Unhandled;
 
+    // Ahead of the checks, so that a call refused by them is seen too.
     constexpr int admitted = 0;
-    const Answer verdict = guarded(request, [&] {
+    const auto intercepted = _options.intercept ? _options.intercept(request.method, request.path) : std::nullopt;
+    const Answer verdict = intercepted ? *intercepted : guarded(request, [&] {
         const auto length = std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10);
         require(length <= route->intake.maxBody, 413, "The request is too large.");
         if (route->intake.admit) route->intake.admit(Call(request, matches, _database, nullptr));
