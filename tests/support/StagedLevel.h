@@ -6,7 +6,8 @@
 namespace support {
 
 /// Plays a level of the test's own making on a board that the test lays out. New tiles have the colours 2 to 5, so
-/// chance cascades add to the score but never touch a goal of colour 0 or 1.
+/// chance cascades add to the score but never touch a goal of colour 0 or 1. Those four are then the level's colours,
+/// so a test of the match-all, which groups the board by them, gives the level the colours of its board.
 class StagedLevel : public SkinFixture {
 protected:
     struct Level {

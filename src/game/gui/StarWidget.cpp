@@ -34,10 +34,12 @@ StarWidget& StarWidget::attach() {
 }
 
 void StarWidget::setAchieved(bool achieved) {
-    if (isCakeSkin()) {
-        _icon->setVisible(achieved);
-    } else {
+    if (!isCakeSkin()) {
         _icon->gotoAndStop(achieved ? "on" : "off");
+    } else if (achieved) {
+        _icon->attach();
+    } else {
+        _icon->detach();
     }
     if (achieved && !_achieved) {
         _icon->clearTweens();

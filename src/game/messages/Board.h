@@ -6,6 +6,8 @@
 namespace game::msg {
 
 inline constexpr Message<> gameGridInitialized{"gameGridInitialized"};
+/// The match finder is done with its marks on the tiles.
+inline constexpr Message<> clearTouches{"clearTouches"};
 
 inline constexpr Message<bool> tileTutorialMode{"tileTutorialMode"};
 inline constexpr Message<> tutorialOverrideClear{"tutorialOverrideClear"};

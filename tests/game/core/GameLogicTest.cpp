@@ -2,6 +2,7 @@
 #include "game/core/Blob.h"
 #include "game/core/GameLogic.h"
 #include "game/gui/game/Board.h"
+#include "game/gui/game/GridTile.h"
 #include "game/gui/game/scripts/CheckForMatches.h"
 #include "game/gui/map/MapScreen.h"
 #include "support/StagedLevel.h"
@@ -30,11 +31,24 @@ TEST_P(Turns, TheBoardStartsWithoutAMatchAndWithoutAScore) {
         <objectives type="list" moves="3" shown="1">)" +
                     goal("health", 0, 3) + "</objectives>");
     startLevel("2");
-    EXPECT_THAT(CheckForMatches::onRun(tileCodes(), gameState()), IsEmpty());
+    EXPECT_THAT(CheckForMatches::onRun(board(), gameState()), IsEmpty());
     EXPECT_THAT(tileCodes().values(), testing::Each(testing::AnyOf(0, 1)));
     EXPECT_EQ(play().score, 0);
     EXPECT_EQ(play().goals.at(0).progress, 0);
     EXPECT_THAT(game().takeSounds(), Not(Contains("tilesDrop")));
+}
+
+TEST_P(Turns, TheFinderSkipsMarkedTilesAndLeavesNoMarkBehind) {
+    stage({.board = {"0001", "...1", "...1", "...."}});
+    awaitLogic("idle");
+    // Marked as already examined across, so the top row's run is not looked at again; the column still is.
+    tileAt({1, 0}).touchedHor = true;
+    const std::vector<MatchInfo> matches = CheckForMatches::onRun(board(), gameState());
+    ASSERT_THAT(matches, SizeIs(1));
+    EXPECT_EQ(matches.at(0).match, (std::vector<Cell>{{3, 2}, {3, 1}, {3, 0}}));
+    for (const Cell cell : tileCodes().cells()) {
+        EXPECT_FALSE(tileAt(cell).touchedHor || tileAt(cell).touchedVer) << cell.x << "," << cell.y;
+    }
 }
 
 TEST_P(Turns, ADragSwapsOnlyIntoNeighboursAndCostsOneMove) {

@@ -206,10 +206,19 @@ TEST_P(Loop, FiftyRoundsLeaveObjectsAndMemoryWhereTheyWere) {
             pressBack();
             awaitMap();
         }
+        // The cake's ambient gears play a sound at random gaps of 5 to 10 seconds, alive while it plays: count at
+        // the quietest moment of a stretch longer than any gap.
+        int objects = game().objects();
+        game().runUntil(
+            [&] {
+                objects = std::min(objects, game().objects());
+                return false;
+            },
+            11);
         game().takeSounds();
         game().takeEvents();
         const struct mallinfo2 heap = mallinfo2();
-        return Footprint{game().objects(), heap.uordblks + heap.hblkhd};
+        return Footprint{objects, heap.uordblks + heap.hblkhd};
     };
 
     shortenLevelTwo(1, 2);

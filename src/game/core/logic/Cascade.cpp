@@ -30,7 +30,7 @@ void GameLogic::declareCascade(Type<GameLogic>& type) {
 }
 
 void GameLogic::searching_onStart() {
-    const std::vector<MatchInfo> matches = run<CheckForMatches>(tileCodes(), gameState());
+    const std::vector<MatchInfo> matches = run<CheckForMatches>(board(), gameState());
     _matchesQueue.assign(matches.begin(), matches.end());
 
     if (_cleaningBoard) return continueCleaning();

@@ -17,6 +17,7 @@ constexpr Point middle{side / 2, side / 2};
 void GridTile::declare(Type<GridTile>& type) {
     type.on(hook::onMouseDown, &GridTile::onMouseDown);
     type.on(hook::onMouseOver, &GridTile::onMouseOver);
+    type.listen(msg::clearTouches, &GridTile::clearTouches);
     type.listen(msg::tileTutorialMode, &GridTile::tileTutorialMode);
     type.listen(msg::tutorialOverrideClear, &GridTile::tutorialOverrideClear);
     type.listen(msg::tileShowGreyout, &GridTile::tileShowGreyout);
@@ -140,6 +141,11 @@ void GridTile::fallFrom(int row, double secondsPerRow) {
 }
 
 Point GridTile::getMidPoint() { return _tileClick->localToGlobal(middle); }
+
+void GridTile::clearTouches() {
+    touchedHor = false;
+    touchedVer = false;
+}
 
 void GridTile::tileTutorialMode(bool on) {
     _tutorialMode = on;

@@ -44,6 +44,10 @@ public:
     void tutorialOverride();
     void hideGreyout() { _greyedout.release(); }
 
+    /// Already examined in that direction by the match finder's current search.
+    bool touchedHor = false;
+    bool touchedVer = false;
+
 private:
     void onCreate() override;
     void onGridSetup(int columns, int rows) override;
@@ -51,6 +55,7 @@ private:
 
     void onMouseDown();
     void onMouseOver();
+    void clearTouches();
     void tileTutorialMode(bool on);
     void tutorialOverrideClear();
     void tileShowGreyout();

@@ -36,17 +36,14 @@ void BoardTutorial::done_onStart() {
     shout(msg::showTurnCounter);
 }
 
-template <class Overlay>
-Overlay& BoardTutorial::addOverlay() {
-    Overlay& overlay = create<Overlay>();
-    _overlays.emplace_back(overlay);
-    return overlay;
-}
-
 void BoardTutorial::clearOverlays() {
-    for (const Link<lkObject>& overlay : std::exchange(_overlays, {})) overlay.release();
+    currentPop.release();
+    patternpop.release();
     endNodeFrame.release();
     patternframe.release();
+    firstNodePulse.release();
+    firstNodePath.release();
+    fullscreen.release();
 }
 
 void BoardTutorial::guideDrag(Drag drag) {
@@ -61,14 +58,17 @@ void BoardTutorial::guideDrag(Drag drag) {
     for (const Cell cell : _drag->path) tileAt(cell).tutorialOverride();
     showBubble(_drag->bubble);
     pulseFirstTile();
-    addOverlay<TileDragPathEffect>().setup(_drag->path);
+    firstNodePath.release();
+    firstNodePath = create<TileDragPathEffect>();
+    firstNodePath->setup(_drag->path);
     frameTile(_drag->path.back(), _drag->frame);
 }
 
 void BoardTutorial::awaitTap(const Bubble& bubble, const Path& lit) {
     dimBoard();
     for (const Cell cell : lit) tileAt(cell).hideGreyout();
-    addOverlay<FullScreenHitbox>();
+    fullscreen.release();
+    fullscreen = create<FullScreenHitbox>();
     showBubble(bubble, copy("tap_anywhere"));
 }
 
@@ -82,7 +82,10 @@ void BoardTutorial::showBubble(const Bubble& bubble, std::string_view subText) {
     const auto [width, height] = bubble.size;
     const Rect bounds{(frame().width() - width) / 2, board.y + bubble.ofBoard * board.height + bubble.offset, width,
                       height};
-    addOverlay<TutorialSpeechBubble>().setup(copy(bubble.textID), bounds, subText);
+    Link<TutorialSpeechBubble>& pop = this->*bubble.field;
+    pop.release();
+    pop = create<TutorialSpeechBubble>();
+    pop->setup(copy(bubble.textID), bounds, subText);
 }
 
 void BoardTutorial::frameTile(Cell cell, FrameField field) {
@@ -98,9 +101,9 @@ void TutHelperPutFrameAroundTileAtPosition::onRun(BoardTutorial& tutorial, Cell 
 }
 
 void BoardTutorial::pulseFirstTile() {
-    _firstNodePulse.release();
-    _firstNodePulse = addOverlay<TilePulserEffect>();
-    _firstNodePulse->setup(_drag->path.front());
+    firstNodePulse.release();
+    firstNodePulse = create<TilePulserEffect>();
+    firstNodePulse->setup(_drag->path.front());
 }
 
 bool BoardTutorial::advancePath(const GridTile& tile) {
@@ -111,7 +114,7 @@ bool BoardTutorial::advancePath(const GridTile& tile) {
 
 bool BoardTutorial::attemptTileMouseDown(GridTile& tile) {
     if (!advancePath(tile)) return false;
-    _firstNodePulse.release();
+    firstNodePulse.release();
     return true;
 }
 

@@ -6,8 +6,11 @@
 
 namespace game {
 
+class FullScreenHitbox;
+class TileDragPathEffect;
 class TilePulserEffect;
 class TutorialFrame;
+class TutorialSpeechBubble;
 
 /// A tutorial that sets the board up and lets the player make only the drags that it shows. A subclass queues its
 /// steps as states; each begins with `guideDrag` or `awaitTap`, and has `clearOverlays` as its stop callback.
@@ -27,14 +30,18 @@ protected:
     /// The tile codes of the 3 x 3 middle of a 5 x 5 board, row by row; the border is holes.
     using Snapshot = std::array<std::array<int, 3>, 3>;
 
+    using BubbleField = Link<TutorialSpeechBubble> BoardTutorial::*;
+    using FrameField = Link<TutorialFrame> BoardTutorial::*;
+
     /// Centred across; its top is `ofBoard` board heights and `offset` units below the board's top.
     struct Bubble {
         std::string_view textID;
         Size size{260, 120};
         double ofBoard = 0;
         double offset = 0;
+        /// Holds the bubble.
+        BubbleField field = &BoardTutorial::currentPop;
     };
-    using FrameField = Link<TutorialFrame> BoardTutorial::*;
 
     struct Drag {
         Path path;
@@ -57,8 +64,15 @@ protected:
     void frameTile(Cell cell, FrameField field);
     void clearOverlays();
 
+    Link<TutorialSpeechBubble> currentPop;
+    Link<TutorialSpeechBubble> patternpop;
     Link<TutorialFrame> endNodeFrame;
     Link<TutorialFrame> patternframe;
+    Link<TilePulserEffect> firstNodePulse;
+    /// The moving marker along the path.
+    Link<TileDragPathEffect> firstNodePath;
+    /// The tap catcher of a tap step.
+    Link<FullScreenHitbox> fullscreen;
 
 private:
     friend class TutHelperPutFrameAroundTileAtPosition;
@@ -72,8 +86,6 @@ private:
     void pulseFirstTile();
     bool advancePath(const GridTile& tile);
     void forceToSelectedSnapshot();
-    template <class Overlay>
-    Overlay& addOverlay();
 
     Snapshot _selectedSnapshot{};
     /// The guided drag that is being waited for.
@@ -82,9 +94,6 @@ private:
     std::size_t _selectedIndex = 0;
     /// The level's own drag time limit, while the guided drags do without one.
     std::optional<double> _dragTimerTemp;
-
-    std::vector<Link<lkObject>> _overlays;
-    Link<TilePulserEffect> _firstNodePulse;
 };
 
 /// Frames a tile for a tutorial, which keeps the frame in the given field.

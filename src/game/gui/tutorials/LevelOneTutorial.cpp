@@ -33,7 +33,7 @@ void LevelOneTutorial::movePieceDown_onStart() {
 
 void LevelOneTutorial::moveInPattern_onStart() {
     guideDrag({.path = {{3, 2}, {3, 1}, {2, 1}, {1, 1}},
-               .bubble = {.textID = "tutorial_first_3", .offset = -78},
+               .bubble = {.textID = "tutorial_first_3", .offset = -78, .field = &LevelOneTutorial::patternpop},
                .frame = &LevelOneTutorial::patternframe});
 }
 

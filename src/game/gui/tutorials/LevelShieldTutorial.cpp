@@ -43,7 +43,10 @@ void LevelShieldTutorial::makeBadShieldMove_onStart() {
 
 void LevelShieldTutorial::makeShieldMatch_onStart() {
     guideDrag({.path = {{1, 3}, {1, 2}, {1, 1}, {2, 1}},
-               .bubble = {.textID = "tutorial_shield_6", .size = {440, 200}, .offset = -130},
+               .bubble = {.textID = "tutorial_shield_6",
+                          .size = {440, 200},
+                          .offset = -130,
+                          .field = &LevelShieldTutorial::patternpop},
                .frame = &LevelShieldTutorial::patternframe,
                .staysDimmed = true,
                .freezes = true});
@@ -51,7 +54,8 @@ void LevelShieldTutorial::makeShieldMatch_onStart() {
 
 void LevelShieldTutorial::highlightDoubledipTile_onStart() {
     constexpr Cell corner{1, 3};
-    awaitTap({.textID = "tutorial_shield_7", .offset = -78}, {{1, 1}, {1, 2}, corner, {2, 3}, {3, 3}});
+    awaitTap({.textID = "tutorial_shield_7", .offset = -78, .field = &LevelShieldTutorial::patternpop},
+             {{1, 1}, {1, 2}, corner, {2, 3}, {3, 3}});
     frameTile(corner, &LevelShieldTutorial::patternframe);
 }
 

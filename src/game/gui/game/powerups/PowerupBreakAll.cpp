@@ -1,9 +1,10 @@
 #include "game/gui/game/powerups/PowerupBreakAll.h"
 
-#include <map>
+#include <algorithm>
 
 #include "game/gui/game/Board.h"
 #include "game/gui/game/scripts/CheckForMatches.h"
+#include "game/models/GameState.h"
 
 namespace game {
 
@@ -12,15 +13,20 @@ void PowerupBreakAll::declare(Type<PowerupBreakAll>& type) {
 }
 
 void PowerupBreakAll::triggerPowerup() {
+    std::vector<int> colors = gameState().tileTypes;
+    std::ranges::sort(colors);
+
+    std::vector<MatchInfo> byColor(colors.begin(), colors.end());
     const IntGrid codes = tileCodes();
-    std::map<int, MatchInfo> byColor;
     for (const Cell cell : codes.cells()) {
-        const int code = codes[cell];
-        if (code != Globals::TILE_EMPTY) byColor.try_emplace(code, code).first->second.match.push_back(cell);
+        // A colour listed twice: its cells join the first of its matches, and the other is dropped for want of any.
+        const auto color = std::ranges::find(byColor, codes[cell], &MatchInfo::tileType);
+        if (codes[cell] != Globals::TILE_EMPTY && color != byColor.end()) color->match.push_back(cell);
     }
 
     std::vector<MatchInfo> matches;
-    for (auto& [code, match] : byColor) {
+    for (MatchInfo& match : byColor) {
+        if (match.match.empty()) continue;
         CheckForMatches::finalizeMatch(match, gameState());
         matches.push_back(std::move(match));
     }

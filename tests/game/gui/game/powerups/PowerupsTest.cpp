@@ -119,15 +119,18 @@ TEST_P(Powerups, MatchAllClearsTheBoardOnceALevel) {
     stage({.board = {"010", "1#1", "014"}, .goals = goal("health", 0, 30) + goal("health", 1, 30)});
     const auto& achievements = lk::create<AchievementTap>();
     gameState().favoredColors = {};
+    // The match-all groups by the level's colours: here those on the board and one that is not.
+    gameState().tileTypes = {5, 4, 1, 0};
     tapPowerup(matchAll);
     tapTile({0, 0});
     awaitLogic("dropping");
     EXPECT_EQ(tileCodes()[(Cell{1, 1})], Globals::TILE_EMPTY);
     EXPECT_EQ(play().score, 300 + 500 + 50);
-    awaitLogic("idle");
-
+    // Before the refills, which draw from every colour of the level, can add to the goals.
     EXPECT_EQ(play().goals.at(0).progress, 3);
     EXPECT_EQ(play().goals.at(1).progress, 4);
+    awaitLogic("idle");
+
     EXPECT_THAT(achievements.ids, ElementsAre("board_cleared_3x3"));
     tapPowerup(matchAll);
     EXPECT_EQ(play().logic, "idle");

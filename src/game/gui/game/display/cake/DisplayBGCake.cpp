@@ -31,12 +31,7 @@ void DisplayBGCake::declare(Type<DisplayBGCake>& type) { type.state("loop").onRe
 
 void DisplayBGCake::onCreate() {
     fillWith(wallColor, frame().height());
-    for (int i = 0; i < 4; ++i) {
-        auto& gears = create<GearCluster>().gpuTransform();
-        gears.setX(24 + 212 * i + lk::irand(0, 40));
-        gears.setY(38 + lk::irand(0, 20));
-        gears.setRotation(lk::irand(-45, 45));
-    }
+    for (Link<GearCluster>& gears : _gears) gears = create<GearCluster>();
     _columns = addPicture(*this, "bkgShelf_column");
     _shelf = addPicture(*this, "bkgShelf_shelf");
     _windows = addPicture(*this, "bkgWindows");
@@ -45,6 +40,13 @@ void DisplayBGCake::onCreate() {
 
 void DisplayBGCake::onRefreshLayout() {
     Backdrop::onRefreshLayout();
+    // The gears land somewhere new at every layout.
+    for (int i = 0; i < std::ssize(_gears); ++i) {
+        auto& gears = _gears[static_cast<std::size_t>(i)]->gpuTransform();
+        gears.setX(24 + 212 * i + lk::irand(0, 40));
+        gears.setY(38 + lk::irand(0, 20));
+        gears.setRotation(lk::irand(-45, 45));
+    }
     span(_shelf, 76);
     span(_columns, 126);
     span(_windows, 136);

@@ -21,6 +21,7 @@ private:
     void onRefreshLayout() override;
     void loop_onRender();
 
+    std::array<Link<GearCluster>, 4> _gears;
     Link<lkGpuSpriteNode> _columns, _shelf, _windows;
     /// In widths of the shelf's picture.
     double _scrolled = 0;
