@@ -25,6 +25,8 @@ struct FirstPicture {
 struct Prepared {
     std::shared_ptr<const host::ClipData> data;
     std::vector<FirstPicture> pictures;
+    /// Keeps what it has drawn of the clip's still parts, which are the slowest to draw for the first time.
+    std::shared_ptr<host::ClipFramePainter> painter;
 };
 
 struct ClipPool {
@@ -32,6 +34,8 @@ struct ClipPool {
     /// Read ahead, and not yet in a clip.
     std::map<std::string, std::shared_ptr<const host::ClipData>, std::less<>> read;
     std::vector<FirstPicture> pictures;
+    /// Those that painted the pictures, for the first renderer of each clip to go on with.
+    std::map<std::string, std::shared_ptr<host::ClipFramePainter>, std::less<>> painters;
     /// The names of the clips whose pictures are there or on their way.
     std::set<std::string, std::less<>> prepared;
     std::vector<host::Connection> preparing;
@@ -58,12 +62,12 @@ Prepared paintFirstPictures(const std::filesystem::path& folder, const std::stri
         return {};
     }
     const auto labelled = std::ranges::find(data->labels, label, &host::FrameLabel::name);
-    host::ClipFramePainter painter(data);
+    auto painter = std::make_shared<host::ClipFramePainter>(data);
     for (FirstPicture& picture : pictures) {
         picture.frame = labelled != data->labels.end() ? labelled->frame : 1;
-        painter.paint(picture.bitmap, picture.frame, picture.fit);
+        painter->paint(picture.bitmap, picture.frame, picture.fit);
     }
-    return {std::move(data), std::move(pictures)};
+    return {std::move(data), std::move(pictures), std::move(painter)};
 }
 
 std::shared_ptr<host::TimelineClip> takeClip(std::string_view name) {
@@ -95,18 +99,30 @@ Rect paintedArea(const host::Bitmap& bitmap) {
     return Rect{left - 1.0, top - 1.0, right - left + 3.0, bottom - top + 3.0}.intersected(whole);
 }
 
-/// Shows the same as the whole bitmap, from less memory and with fewer pixels to blend.
-host::gpu::TexturePtr trimmedTexture(const host::Bitmap& bitmap, double scale) {
+/// The painted part of a frame's picture, which can be cut on a worker.
+struct Trimmed {
+    int frame = 0;
+    host::Bitmap part;
+    Rect area;
+    Size whole;
+};
+
+Trimmed trimmed(int frame, const host::Bitmap& bitmap) {
     const Rect area = paintedArea(bitmap);
     const int left = host::truncated(area.x), top = host::truncated(area.y);
     host::Bitmap part(host::truncated(area.width), host::truncated(area.height));
     for (int y = 0; y < part.height(); ++y) {
         for (int x = 0; x < part.width(); ++x) part.at(x, y) = bitmap.at(left + x, top + y);
     }
+    return {frame, std::move(part), area, {static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())}};
+}
+
+/// Shows the same as the whole bitmap, from less memory and with fewer pixels to blend.
+host::gpu::TexturePtr trimmedTexture(Trimmed trimmed, double scale) {
+    const Rect& area = trimmed.area;
     return std::make_shared<host::gpu::Texture>(
-        std::make_shared<host::gpu::Page>(std::move(part), host::gpu::TextureOptions{.scale = scale}),
-        Rect{0, 0, area.width, area.height},
-        Rect{-area.x, -area.y, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())});
+        std::make_shared<host::gpu::Page>(std::move(trimmed.part), host::gpu::TextureOptions{.scale = scale}),
+        Rect{0, 0, area.width, area.height}, Rect{-area.x, -area.y, trimmed.whole.width, trimmed.whole.height});
 }
 
 } // namespace
@@ -134,6 +150,7 @@ void ClipRenderer::prepare(const std::string& name, const std::string& label, co
             if (!prepared.data) return;
             if (!pool.free.contains(name)) pool.read.try_emplace(name, std::move(prepared.data));
             std::ranges::move(prepared.pictures, std::back_inserter(pool.pictures));
+            pool.painters.try_emplace(name, std::move(prepared.painter));
         }));
 }
 
@@ -145,6 +162,7 @@ double ClipRenderer::useClip(std::string_view name, int fps, Pooling pooling) {
         showProblem(error.what());
         return 0;
     }
+    _name = name;
     if (pooling == Pooling::pooled) _poolName = name;
     _node->usingTimelineClip(_clip, fps);
     return _clip->localBounds().width;
@@ -158,16 +176,23 @@ void ClipRenderer::showClip(Size size, double scale, Point origin, double qualit
     _bitmap = blankPicture(view);
     _texture = host::gpu::Texture::fromBitmap(firstPicture(), {.scale = _quality});
     _picture = create<lkGpuSpriteNode>().usingTexture(_texture).attach();
+    if (_caches && isSeen()) _cache[_clip->currentFrame()] = trimmedTexture(trimmed(0, _bitmap), _quality);
 }
 
 const host::Bitmap& ClipRenderer::firstPicture() {
-    const auto& pictures = perApp<ClipPool>().pictures;
+    auto& pictures = perApp<ClipPool>().pictures;
     const auto prepared = std::ranges::find_if(pictures, [&](const FirstPicture& picture) {
-        return picture.name == _poolName && picture.frame == _clip->currentFrame() && picture.fit == _fit &&
+        return picture.name == _name && picture.frame == _clip->currentFrame() && picture.fit == _fit &&
                picture.bitmap.width() == _bitmap.width() && picture.bitmap.height() == _bitmap.height();
     });
     if (prepared == pictures.end() || !isSeen()) return draw();
-    _bitmap = prepared->bitmap;
+    // A clip that is not pooled is shown only once.
+    if (_poolName.empty()) {
+        _bitmap = std::move(prepared->bitmap);
+        pictures.erase(prepared);
+    } else {
+        _bitmap = prepared->bitmap;
+    }
     return _bitmap;
 }
 
@@ -175,7 +200,7 @@ void ClipRenderer::onAnimationRender() {
     if (!isSeen()) return;
     if (_caches) {
         TexturePtr& cached = _cache[_clip->currentFrame()];
-        if (!cached) cached = trimmedTexture(draw(), _quality);
+        if (!cached) cached = trimmedTexture(trimmed(_clip->currentFrame(), draw()), _quality);
         _picture->image().setTexture(cached);
     } else {
         _texture->update(currentPicture());
@@ -185,7 +210,13 @@ void ClipRenderer::onAnimationRender() {
 }
 
 void ClipRenderer::paintAhead() {
-    if (_clip) _aheadPainter = std::make_shared<host::ClipFramePainter>(_clip->data());
+    if (!_clip) return;
+    auto& painters = perApp<ClipPool>().painters;
+    if (const auto prepared = painters.find(_name); prepared != painters.end()) {
+        _aheadPainter = painters.extract(prepared).mapped();
+    } else {
+        _aheadPainter = std::make_shared<host::ClipFramePainter>(_clip->data());
+    }
 }
 
 const host::Bitmap& ClipRenderer::currentPicture() {
@@ -198,7 +229,8 @@ const host::Bitmap& ClipRenderer::currentPicture() {
 }
 
 void ClipRenderer::paintNextFrame() {
-    if (!_aheadPainter || _caches || _paintingAhead || !isSeen()) return;
+    if (!_aheadPainter || _paintingAhead || !isSeen()) return;
+    if (_caches) return cacheNextFrame();
     if (_spare.width() != _bitmap.width() || _spare.height() != _bitmap.height()) {
         _spare = {_bitmap.width(), _bitmap.height()};
     }
@@ -216,9 +248,42 @@ void ClipRenderer::paintNextFrame() {
         });
 }
 
+std::optional<int> ClipRenderer::nextUncachedFrame() const {
+    const int total = _clip->totalFrames();
+    for (int step = 1; step < total; ++step) {
+        const int frame = (_clip->currentFrame() + step - 1) % total + 1;
+        if (!_cache.contains(frame)) return frame;
+    }
+    return {};
+}
+
+void ClipRenderer::cacheNextFrame() {
+    const std::optional<int> next = nextUncachedFrame();
+    if (!next) return;
+    _paintingAhead = true;
+    _painting = host::Host::current().workers().runPromptly(
+        [painter = _aheadPainter, frame = *next, fit = _fit, width = _bitmap.width(), height = _bitmap.height()] {
+            host::Bitmap bitmap(width, height);
+            painter->paint(bitmap, frame, fit);
+            return trimmed(frame, bitmap);
+        },
+        [this](Trimmed painted) {
+            _paintingAhead = false;
+            TexturePtr& cached = _cache[painted.frame];
+            if (!cached) cached = trimmedTexture(std::move(painted), _quality);
+            cacheNextFrame();
+        });
+}
+
 const host::Bitmap& ClipRenderer::draw() {
     std::ranges::fill(_bitmap.pixels(), 0);
-    if (isSeen()) host::drawInto(_bitmap, *_clip, _fit);
+    if (!isSeen()) return _bitmap;
+    // The painter that works ahead has drawn the still parts already, and is free between its jobs.
+    if (_aheadPainter && !_paintingAhead) {
+        _aheadPainter->paint(_bitmap, _clip->currentFrame(), _fit);
+    } else {
+        host::drawInto(_bitmap, *_clip, _fit);
+    }
     return _bitmap;
 }
 

@@ -50,8 +50,11 @@ protected:
     /// pixels to the unit.
     void showClip(Size size, double scale, Point origin, double quality = 1);
     void showClip(const View& view) { showClip(view.size, view.scale, view.origin, view.quality); }
-    /// Keeps a texture of each frame, so that it is drawn only once.
-    void cacheFrames() { _caches = true; }
+    /// Keeps a texture of each frame, so that it is drawn only once, and paints those not yet shown on a worker.
+    void cacheFrames() {
+        _caches = true;
+        paintAhead();
+    }
     /// Paints the frame after the one shown on a worker, so that showing it costs the main thread only the upload.
     /// For a large clip that is drawn afresh on each of its frames.
     void paintAhead();
@@ -76,8 +79,12 @@ private:
     /// The current frame: painted ahead if it was foreseen, or else now.
     const host::Bitmap& currentPicture();
     void paintNextFrame();
+    /// The first after the one shown that has no texture yet.
+    std::optional<int> nextUncachedFrame() const;
+    void cacheNextFrame();
 
     std::shared_ptr<host::TimelineClip> _clip;
+    std::string _name;
     /// Empty unless the clip is pooled.
     std::string _poolName;
     Link<lkAnimatedSpriteNode> _node;

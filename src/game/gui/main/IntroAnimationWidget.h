@@ -38,6 +38,8 @@ class DragonIntroAnimationWidget final : public IntroAnimationWidget {
 public:
     static void declare(Type<DragonIntroAnimationWidget>& type);
 
+    /// Paints on a worker the first picture that `setup` of that size shows, so that the intro starts without a pause.
+    static void prepare(double width, double height);
     DragonIntroAnimationWidget& setup(double width, double height);
 
 private:
@@ -59,6 +61,8 @@ private:
 /// Fades away and releases itself when it is over.
 class CakeIntroAnimationWidget final : public IntroAnimationWidget {
 public:
+    /// As for the dragon's.
+    static void prepare(double width, double height, double quality = 1);
     CakeIntroAnimationWidget& setup(double width, double height, double quality = 1);
 
 private:
