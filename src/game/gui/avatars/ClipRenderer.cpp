@@ -55,11 +55,15 @@ host::Matrix fitOf(const ClipRenderer::View& view) {
 
 /// On a worker. A clip that cannot be read is left to be reported when it is shown.
 Prepared paintFirstPictures(const std::filesystem::path& folder, const std::string& name, const std::string& label,
-                            std::shared_ptr<const host::ClipData> data, std::vector<FirstPicture> pictures) {
+                            std::shared_ptr<const host::ClipData> data, const ClipRenderer::Views& views) {
     try {
         if (!data) data = host::loadClip(folder, name);
     } catch (const host::ClipError&) {
         return {};
+    }
+    std::vector<FirstPicture> pictures;
+    for (const ClipRenderer::View& view : views(data->box)) {
+        pictures.push_back({name, 0, fitOf(view), blankPicture(view)});
     }
     const auto labelled = std::ranges::find(data->labels, label, &host::FrameLabel::name);
     auto painter = std::make_shared<host::ClipFramePainter>(data);
@@ -133,18 +137,19 @@ void ClipRenderer::declare(Type<ClipRenderer>& type) {
 }
 
 void ClipRenderer::prepare(const std::string& name, const std::string& label, const std::vector<View>& views) {
+    prepareFitted(name, label, [views](const Rect&) { return views; });
+}
+
+void ClipRenderer::prepareFitted(const std::string& name, const std::string& label, Views views) {
     ClipPool& pool = perApp<ClipPool>();
     if (!pool.prepared.insert(name).second) return;
     std::erase_if(pool.preparing, [](const host::Connection& preparing) { return !preparing.connected(); });
     std::shared_ptr<const host::ClipData> data;
     if (const auto pooled = pool.free.find(name); pooled != pool.free.end()) data = pooled->second->data();
     if (const auto read = pool.read.find(name); read != pool.read.end()) data = read->second;
-    std::vector<FirstPicture> pictures;
-    pictures.reserve(views.size());
-    for (const View& view : views) pictures.push_back({name, 0, fitOf(view), blankPicture(view)});
     pool.preparing.push_back(host::Host::current().workers().run(
-        [folder = host::Host::current().appDir() / "clips", name, label, data, pictures = std::move(pictures)] {
-            return paintFirstPictures(folder, name, label, data, pictures);
+        [folder = host::Host::current().appDir() / "clips", name, label, data, views = std::move(views)] {
+            return paintFirstPictures(folder, name, label, data, views);
         },
         [&pool, name](Prepared prepared) {
             if (!prepared.data) return;
@@ -219,7 +224,41 @@ void ClipRenderer::paintAhead() {
     }
 }
 
+void ClipRenderer::foresee(std::string_view label) {
+    if (!_clip || !_aheadPainter) return;
+    const auto& labels = _clip->data()->labels;
+    const auto labelled = std::ranges::find(labels, label, &host::FrameLabel::name);
+    if (labelled == labels.end()) return;
+    _foreseenFrame = labelled->frame;
+    _foreseen.reset();
+    if (!_paintingAhead) paintForeseenFrame();
+}
+
+void ClipRenderer::paintForeseenFrame() {
+    if (!_foreseenFrame || _foreseen || !isSeen()) return;
+    _paintingAhead = true;
+    _painting = host::Host::current().workers().runPromptly(
+        [painter = _aheadPainter, frame = *_foreseenFrame, fit = _fit, width = _bitmap.width(),
+         height = _bitmap.height()] {
+            Painted painted{frame, {width, height}};
+            painter->paint(painted.bitmap, frame, fit);
+            return painted;
+        },
+        [this](Painted painted) {
+            _paintingAhead = false;
+            _foreseen = std::move(painted);
+        });
+}
+
 const host::Bitmap& ClipRenderer::currentPicture() {
+    if (_foreseen && _foreseen->frame == _clip->currentFrame()) {
+        std::swap(_bitmap, _foreseen->bitmap);
+        _spare = std::move(_foreseen->bitmap);
+        _foreseen.reset();
+        _foreseenFrame.reset();
+        _painted.reset();
+        return _bitmap;
+    }
     std::optional<Painted> painted = std::exchange(_painted, {});
     if (!painted) return draw();
     const bool foreseen = painted->frame == _clip->currentFrame();
@@ -245,6 +284,7 @@ void ClipRenderer::paintNextFrame() {
         [this](Painted painted) {
             _paintingAhead = false;
             _painted = std::move(painted);
+            paintForeseenFrame();
         });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ public:
     /// Reads the pooled clip of that name on a worker, and paints there the first picture that each of those views
     /// would show on the frame of that label: a renderer that shows one later spends no frame on either.
     static void prepare(const std::string& name, const std::string& label, const std::vector<View>& views);
+    /// Views that depend on the clip's box.
+    using Views = std::function<std::vector<View>(const Rect& box)>;
+    /// The same, for views that are known only once the clip has been read.
+    static void prepareFitted(const std::string& name, const std::string& label, Views views);
 
 protected:
     /// A pooled clip outlives its renderer, for the next one that asks for it.
@@ -58,6 +63,8 @@ protected:
     /// Paints the frame after the one shown on a worker, so that showing it costs the main thread only the upload.
     /// For a large clip that is drawn afresh on each of its frames.
     void paintAhead();
+    /// Also paints ahead the first frame of that label, which the clip is about to jump to.
+    void foresee(std::string_view label);
     lkAnimatedSpriteNode& clip() const { return *_node; }
 
     virtual void onAnimationEnd() {}
@@ -79,6 +86,7 @@ private:
     /// The current frame: painted ahead if it was foreseen, or else now.
     const host::Bitmap& currentPicture();
     void paintNextFrame();
+    void paintForeseenFrame();
     /// The first after the one shown that has no texture yet.
     std::optional<int> nextUncachedFrame() const;
     void cacheNextFrame();
@@ -102,6 +110,8 @@ private:
     host::Connection _painting;
     bool _paintingAhead = false;
     std::optional<Painted> _painted;
+    std::optional<int> _foreseenFrame;
+    std::optional<Painted> _foreseen;
     /// The bitmap last shown, for the next job to paint over.
     host::Bitmap _spare;
 };

@@ -26,7 +26,7 @@ ClipRenderer::View cakeView(double width, double height, double quality) {
 
 } // namespace
 
-void IntroAnimationWidget::playIntro() { clip().play("intro"); }
+void IntroAnimationWidget::playIntro() { clip().play(introLabel); }
 
 void IntroAnimationWidget::skip() {
     cancelDelays();

@@ -8,7 +8,10 @@ namespace game {
 /// the menu may come.
 class IntroAnimationWidget : public ClipRenderer {
 public:
-    void playIntroAfter(double ms) { delayMS(ms, &IntroAnimationWidget::playIntro); }
+    void playIntroAfter(double ms) {
+        foresee(introLabel);
+        delayMS(ms, &IntroAnimationWidget::playIntro);
+    }
     void skip();
 
     /// Answers the labels that only ask for a sound.
@@ -29,6 +32,7 @@ protected:
 
 private:
     static constexpr std::string_view cueTag = "intro_sound";
+    static constexpr std::string_view introLabel = "intro";
 
     void playIntro();
 };
