@@ -182,6 +182,8 @@ void ClipRenderer::showClip(Size size, double scale, Point origin, double qualit
     _texture = host::gpu::Texture::fromBitmap(firstPicture(), {.scale = _quality});
     _picture = create<lkGpuSpriteNode>().usingTexture(_texture).attach();
     if (_caches && isSeen()) _cache[_clip->currentFrame()] = trimmedTexture(trimmed(0, _bitmap), _quality);
+    // The next picture is then on its way before the clip moves on.
+    paintNextFrame();
 }
 
 const host::Bitmap& ClipRenderer::firstPicture() {
@@ -222,6 +224,7 @@ void ClipRenderer::paintAhead() {
     } else {
         _aheadPainter = std::make_shared<host::ClipFramePainter>(_clip->data());
     }
+    if (!_bitmap.empty()) paintNextFrame();
 }
 
 void ClipRenderer::foresee(std::string_view label) {
@@ -229,16 +232,17 @@ void ClipRenderer::foresee(std::string_view label) {
     const auto& labels = _clip->data()->labels;
     const auto labelled = std::ranges::find(labels, label, &host::FrameLabel::name);
     if (labelled == labels.end()) return;
-    _foreseenFrame = labelled->frame;
-    _foreseen.reset();
+    // The first picture after the jump may already be the next one.
+    _foreseenFrames = {labelled->frame, labelled->frame % _clip->totalFrames() + 1};
+    _foreseen.clear();
     if (!_paintingAhead) paintForeseenFrame();
 }
 
 void ClipRenderer::paintForeseenFrame() {
-    if (!_foreseenFrame || _foreseen || !isSeen()) return;
+    if (_foreseen.size() >= _foreseenFrames.size() || !isSeen()) return;
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
-        [painter = _aheadPainter, frame = *_foreseenFrame, fit = _fit, width = _bitmap.width(),
+        [painter = _aheadPainter, frame = _foreseenFrames[_foreseen.size()], fit = _fit, width = _bitmap.width(),
          height = _bitmap.height()] {
             Painted painted{frame, {width, height}};
             painter->paint(painted.bitmap, frame, fit);
@@ -246,16 +250,19 @@ void ClipRenderer::paintForeseenFrame() {
         },
         [this](Painted painted) {
             _paintingAhead = false;
-            _foreseen = std::move(painted);
+            _foreseen.push_back(std::move(painted));
+            paintForeseenFrame();
         });
 }
 
 const host::Bitmap& ClipRenderer::currentPicture() {
-    if (_foreseen && _foreseen->frame == _clip->currentFrame()) {
-        std::swap(_bitmap, _foreseen->bitmap);
-        _spare = std::move(_foreseen->bitmap);
-        _foreseen.reset();
-        _foreseenFrame.reset();
+    const auto jumped = std::ranges::find(_foreseen, _clip->currentFrame(), &Painted::frame);
+    if (jumped != _foreseen.end()) {
+        std::swap(_bitmap, jumped->bitmap);
+        _spare = std::move(jumped->bitmap);
+        // The one after the jump is kept, as the next picture may be that.
+        std::erase_if(_foreseen, [&](const Painted& painted) { return painted.frame <= _clip->currentFrame(); });
+        if (_foreseen.empty()) _foreseenFrames.clear();
         _painted.reset();
         return _bitmap;
     }

@@ -63,7 +63,7 @@ protected:
     /// Paints the frame after the one shown on a worker, so that showing it costs the main thread only the upload.
     /// For a large clip that is drawn afresh on each of its frames.
     void paintAhead();
-    /// Also paints ahead the first frame of that label, which the clip is about to jump to.
+    /// Also paints ahead the frame of that label and the one after, as the clip is about to jump there.
     void foresee(std::string_view label);
     lkAnimatedSpriteNode& clip() const { return *_node; }
 
@@ -110,8 +110,8 @@ private:
     host::Connection _painting;
     bool _paintingAhead = false;
     std::optional<Painted> _painted;
-    std::optional<int> _foreseenFrame;
-    std::optional<Painted> _foreseen;
+    std::vector<int> _foreseenFrames;
+    std::vector<Painted> _foreseen;
     /// The bitmap last shown, for the next job to paint over.
     host::Bitmap _spare;
 };

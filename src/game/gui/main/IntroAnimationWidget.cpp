@@ -9,7 +9,8 @@ namespace game {
 namespace {
 
 constexpr std::string_view dragonClip = "DragonIntroAnimation";
-constexpr std::string_view dragonFirstLabel = "loading";
+constexpr std::string_view dragonFirstAnimation = "loading";
+constexpr std::string_view dragonFirstLabel = "loading_begin";
 constexpr std::string_view cakeClip = "CakeIntroAnimation";
 
 ClipRenderer::View dragonView(double width, double height) {
@@ -70,7 +71,7 @@ void DragonIntroAnimationWidget::prepare(double width, double height) {
 DragonIntroAnimationWidget& DragonIntroAnimationWidget::setup(double width, double height) {
     frame().setSize(width, height);
     useClip(dragonClip, 12);
-    clip().play(dragonFirstLabel, true);
+    clip().play(dragonFirstAnimation, true);
     showClip(dragonView(width, height));
     paintAhead();
     return *this;

@@ -9,7 +9,7 @@ namespace game {
 class IntroAnimationWidget : public ClipRenderer {
 public:
     void playIntroAfter(double ms) {
-        foresee(introLabel);
+        foresee(introFirstLabel);
         delayMS(ms, &IntroAnimationWidget::playIntro);
     }
     void skip();
@@ -33,6 +33,7 @@ protected:
 private:
     static constexpr std::string_view cueTag = "intro_sound";
     static constexpr std::string_view introLabel = "intro";
+    static constexpr std::string_view introFirstLabel = "intro_begin";
 
     void playIntro();
 };
