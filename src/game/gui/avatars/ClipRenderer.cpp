@@ -136,11 +136,13 @@ void ClipRenderer::declare(Type<ClipRenderer>& type) {
     type.on(hook::onAnimationEnd, &ClipRenderer::onAnimationEnd);
 }
 
-void ClipRenderer::prepare(const std::string& name, const std::string& label, const std::vector<View>& views) {
-    prepareFitted(name, label, [views](const Rect&) { return views; });
+void ClipRenderer::prepare(const std::string& name, const std::string& label, const std::vector<View>& views,
+                           bool paintsAhead) {
+    prepareFitted(
+        name, label, [views](const Rect&) { return views; }, paintsAhead);
 }
 
-void ClipRenderer::prepareFitted(const std::string& name, const std::string& label, Views views) {
+void ClipRenderer::prepareFitted(const std::string& name, const std::string& label, Views views, bool paintsAhead) {
     ClipPool& pool = perApp<ClipPool>();
     if (!pool.prepared.insert(name).second) return;
     std::erase_if(pool.preparing, [](const host::Connection& preparing) { return !preparing.connected(); });
@@ -151,11 +153,11 @@ void ClipRenderer::prepareFitted(const std::string& name, const std::string& lab
         [folder = host::Host::current().appDir() / "clips", name, label, data, views = std::move(views)] {
             return paintFirstPictures(folder, name, label, data, views);
         },
-        [&pool, name](Prepared prepared) {
+        [&pool, name, paintsAhead](Prepared prepared) {
             if (!prepared.data) return;
             if (!pool.free.contains(name)) pool.read.try_emplace(name, std::move(prepared.data));
             std::ranges::move(prepared.pictures, std::back_inserter(pool.pictures));
-            pool.painters.try_emplace(name, std::move(prepared.painter));
+            if (paintsAhead) pool.painters.try_emplace(name, std::move(prepared.painter));
         }));
 }
 

@@ -39,11 +39,13 @@ public:
 
     /// Reads the pooled clip of that name on a worker, and paints there the first picture that each of those views
     /// would show on the frame of that label: a renderer that shows one later spends no frame on either.
-    static void prepare(const std::string& name, const std::string& label, const std::vector<View>& views);
+    /// With `paintsAhead`, the renderer's painter goes on from what the first pictures' painter has drawn.
+    static void prepare(const std::string& name, const std::string& label, const std::vector<View>& views,
+                        bool paintsAhead = false);
     /// Views that depend on the clip's box.
     using Views = std::function<std::vector<View>(const Rect& box)>;
     /// The same, for views that are known only once the clip has been read.
-    static void prepareFitted(const std::string& name, const std::string& label, Views views);
+    static void prepareFitted(const std::string& name, const std::string& label, Views views, bool paintsAhead = false);
 
 protected:
     /// A pooled clip outlives its renderer, for the next one that asks for it.

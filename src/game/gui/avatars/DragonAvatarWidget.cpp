@@ -31,8 +31,9 @@ void DragonAvatarWidget::declare(Type<DragonAvatarWidget>& type) {
 
 void DragonAvatarWidget::prepare(std::string_view avatarID, int width, int height) {
     const Size size{static_cast<double>(width), static_cast<double>(height)};
-    ClipRenderer::prepareFitted(std::string(avatarClipName(avatarID)), fmt::format("{}_begin", idleLabel),
-                                [size](const Rect& box) { return std::vector{playView(size, box.width)}; });
+    ClipRenderer::prepareFitted(
+        std::string(avatarClipName(avatarID)), fmt::format("{}_begin", idleLabel),
+        [size](const Rect& box) { return std::vector{playView(size, box.width)}; }, true);
 }
 
 DragonAvatarWidget& DragonAvatarWidget::setup(std::string_view avatarID, int width, int height, bool cache) {

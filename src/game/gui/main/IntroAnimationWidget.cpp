@@ -65,7 +65,7 @@ std::span<const IntroAnimationWidget::Cue> DragonIntroAnimationWidget::cues() co
 }
 
 void DragonIntroAnimationWidget::prepare(double width, double height) {
-    ClipRenderer::prepare(std::string(dragonClip), std::string(dragonFirstLabel), {dragonView(width, height)});
+    ClipRenderer::prepare(std::string(dragonClip), std::string(dragonFirstLabel), {dragonView(width, height)}, true);
 }
 
 DragonIntroAnimationWidget& DragonIntroAnimationWidget::setup(double width, double height) {
@@ -122,7 +122,7 @@ std::span<const IntroAnimationWidget::Cue> CakeIntroAnimationWidget::cues() cons
 
 void CakeIntroAnimationWidget::prepare(double width, double height, double quality) {
     // No label: the first picture is the clip's first frame.
-    ClipRenderer::prepare(std::string(cakeClip), "", {cakeView(width, height, quality)});
+    ClipRenderer::prepare(std::string(cakeClip), "", {cakeView(width, height, quality)}, true);
 }
 
 CakeIntroAnimationWidget& CakeIntroAnimationWidget::setup(double width, double height, double quality) {
