@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -16,9 +18,9 @@ using host::Record;
 
 constexpr std::array skins{"dragon", "cake"};
 
-constexpr std::pair<const char*, double> limits[] = {{"frameToFloor", 1.15}, {"drawCalls", 40},
-                                                     {"workGrowth", 4},      {"loadToDecode", 1},
-                                                     {"peakMegabytes", 350}, {"growthMegabytes", 2}};
+constexpr std::pair<const char*, double> limits[] = {
+    {"frameToFloor", 1.15}, {"hitchToFrame", 3},    {"drawCalls", 40},     {"workGrowth", 4},
+    {"loadToDecode", 1},    {"peakMegabytes", 350}, {"growthMegabytes", 2}};
 
 /// Rounds the numbers, and joins records of the same name.
 void merge(Record& figures, const Record& more) {
@@ -45,6 +47,17 @@ Record middleLaunch(const char* skin) {
     return launches[1];
 }
 
+/// The slowest frame anywhere, in the game's own time, over a typical whole frame of play; and where it was.
+void addHitch(Record& figures) {
+    std::string slowest;
+    double slowestMs = 0;
+    for (const auto& [stretch, ownMs] : figures.get("slowestOwnMs").record()) {
+        if (ownMs.number() > slowestMs) std::tie(slowest, slowestMs) = std::pair(stretch, ownMs.number());
+    }
+    figures["hitchToFrame"] = std::round(slowestMs / figures.get("frameMs").number() * 1000) / 1000;
+    figures["hitchFrame"] = slowest;
+}
+
 } // namespace
 
 Record measureGame(const std::function<Record()>& alongside) {
@@ -59,6 +72,7 @@ Record measureGame(const std::function<Record()>& alongside) {
         merge(figures, middleLaunch(skin));
         merge(figures, start(measurePlay, skin).result());
         merge(figures, start(measureScreens, skin).result());
+        addHitch(figures[skin].editRecord());
     }
     for (const auto& [name, limit] : limits) {
         figures[name] = std::max(figures.get(skins[0]).get(name).number(), figures.get(skins[1]).get(name).number());

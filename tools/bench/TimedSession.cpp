@@ -26,6 +26,7 @@ class TimedSession::Backend final : public host::gpu::Backend {
 public:
     bool draws() const override { return depth != Depth::logic; }
     void upload(host::gpu::Page& page) override { _gl->upload(page); }
+    bool uploadRows(host::gpu::Page& page, int rows) override { return _gl->uploadRows(page, rows); }
     void finish() override { _gl->finish(); }
     host::Bitmap read(int width, int height) override { return _gl->read(width, height); }
     void abandon() override { _gl->abandon(); }

@@ -52,7 +52,8 @@ host::Record measureFramework() {
 
 void printFigures(const host::Record& figures, const std::string& prefix = "") {
     for (const auto& [name, value] : figures) {
-        if (!value.isRecord()) fmt::print("{:>10.3f}  {}{}\n", value.number(), prefix, name);
+        if (value.isNumber()) fmt::print("{:>10.3f}  {}{}\n", value.number(), prefix, name);
+        if (value.isText()) fmt::print("{:>10}  {}{}\n", value.text(), prefix, name);
     }
     for (const auto& [name, value] : figures) {
         if (value.isRecord()) printFigures(value.record(), prefix + name + ".");

@@ -59,12 +59,19 @@ void Blob::setSoundEffects(bool on) { setValue("soundEffects", on); }
 bool Blob::music() { return getValue("music", true).flag(); }
 void Blob::setMusic(bool on) { setValue("music", on); }
 
-std::string Blob::avatarField(std::string_view key) {
-    const char* const fallback = isCakeSkin() ? "avatar1" : "avatar3";
-    const std::string id = getValue(key, fallback).text();
-    const bool unknown = Data::document("avatarsXML") && !game::data().avatarXML(id);
-    return unknown ? fallback : id;
+std::string Blob::peekCurrentAvatar() {
+    const Value& stored = data().get("currentAvatar");
+    return knownAvatar(stored.isText() ? stored.text() : defaultAvatar());
 }
+
+const char* Blob::defaultAvatar() { return isCakeSkin() ? "avatar1" : "avatar3"; }
+
+std::string Blob::knownAvatar(const std::string& id) {
+    const bool unknown = Data::document("avatarsXML") && !game::data().avatarXML(id);
+    return unknown ? defaultAvatar() : id;
+}
+
+std::string Blob::avatarField(std::string_view key) { return knownAvatar(getValue(key, defaultAvatar()).text()); }
 
 void Blob::setupPlayer(bool reset) {
     if (reset) clear();

@@ -24,6 +24,8 @@ public:
     void setLifeOnTheLine(bool onTheLine);
 
     std::string currentAvatar();
+    /// The same, without storing the default where there is none yet.
+    std::string peekCurrentAvatar();
     void setCurrentAvatar(std::string_view id);
     std::string selectedAvatar();
     void setSelectedAvatar(std::string_view id);
@@ -77,6 +79,8 @@ public:
 private:
     void onCreate() override;
     std::string avatarField(std::string_view key);
+    static const char* defaultAvatar();
+    static std::string knownAvatar(const std::string& id);
 };
 
 } // namespace game

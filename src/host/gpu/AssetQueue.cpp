@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "host/gpu/Display.h"
-#include "host/runtime/Heap.h"
 #include "host/runtime/Loader.h"
 #include "host/runtime/Workers.h"
 #include "host/runtime/Xml.h"
@@ -166,9 +165,8 @@ AssetQueue::Outcome AssetQueue::build(const Source& source, bool withPixels) {
 
 void AssetQueue::finish(const Job& job, const Outcome& outcome) {
     if (const Asset& asset = outcome.asset; asset.picture) {
-        // Now, rather than in the first frame that shows it.
-        _display.backend().upload(*asset.picture->page());
-        if (_display.backend().draws()) shedSpareHeap();
+        // Soon, rather than in the first frame that shows it.
+        _display.uploadSoon(asset.picture->page());
         if (asset.font) _display.fonts()->add(job.name, asset.font);
         _assets[job.name] = asset;
     } else {

@@ -16,6 +16,11 @@ public:
     virtual bool draws() const = 0;
     /// Brings the device's copy of the page up to date; drawing does so too.
     virtual void upload(Page& page) = 0;
+    /// Copies up to that many more rows of a page that is new to the device; true when all of it is there.
+    virtual bool uploadRows(Page& page, int /*rows*/) {
+        upload(page);
+        return true;
+    }
     virtual void draw(const Frame& frame) = 0;
     /// Waits until all that was asked for has been drawn.
     virtual void finish() = 0;

@@ -1,9 +1,13 @@
 #include "host/gpu/Display.h"
 
+#include <algorithm>
+
 #include "host/gpu/BitmapFont.h"
 #include "host/gpu/Image.h"
+#include "host/gpu/Page.h"
 #include "host/gpu/Statistics.h"
 #include "host/gpu/Text.h"
+#include "host/runtime/Heap.h"
 
 namespace host::gpu {
 namespace {
@@ -74,8 +78,36 @@ PaintState Display::stageState() const {
     return {.clip = {0, 0, _frame.stage.width, _frame.stage.height}, .density = density()};
 }
 
+void Display::uploadSoon(const std::shared_ptr<Page>& page) {
+    if (_backend->draws()) _uploads.push_back(page);
+}
+
+void Display::uploadSome() {
+    // About a millisecond's copying for a software driver.
+    constexpr int pixelsPerFrame = 1 << 19;
+    constexpr int bandRows = 64;
+    for (int left = pixelsPerFrame; !_uploads.empty();) {
+        const std::shared_ptr<Page> page = _uploads.front().lock();
+        if (!page) {
+            _uploads.pop_front();
+            continue;
+        }
+        // What is left of the frame's share goes on only if it makes a whole band: a page's first band also makes
+        // room for all of it, which costs the most.
+        const int width = std::max(page->size().width, 1);
+        const int rows = left == pixelsPerFrame ? std::max(left / width, 1) : left / width;
+        if (rows < std::min(page->size().height, bandRows)) break;
+        left -= rows * width;
+        if (!_backend->uploadRows(*page, rows)) continue;
+        _uploads.pop_front();
+        // The next picture's copy then reuses the memory that this one's pixels leave.
+        shedSpareHeap();
+    }
+}
+
 void Display::render() {
     if (!_backend->draws()) return;
+    uploadSome();
     const PaintState stage = stageState();
     _root->paint(_batcher, stage);
     if (_overlay) _overlay->paint(_batcher, stage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "host/gpu/Backend.h"
@@ -44,6 +45,9 @@ public:
     void showStatistics(bool show);
     bool showsStatistics() const { return _statistics != nullptr; }
 
+    /// Copies the page to the device over the next frames, a band at a time, so that no frame copies many pictures.
+    /// A frame that draws it first copies the rest at once.
+    void uploadSoon(const std::shared_ptr<Page>& page);
     void render();
     /// What `render` last drew; `backend().draw` takes it again.
     const Frame& frame() const { return _frame; }
@@ -60,6 +64,7 @@ public:
 
 private:
     void fitViewport();
+    void uploadSome();
     PaintState stageState() const;
 
     std::unique_ptr<Backend> _backend;
@@ -69,6 +74,7 @@ private:
     std::unique_ptr<Statistics> _statistics;
     Batcher _batcher;
     Frame _frame;
+    std::deque<std::weak_ptr<Page>> _uploads;
 };
 
 } // namespace host::gpu

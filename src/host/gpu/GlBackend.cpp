@@ -43,6 +43,7 @@ public:
 
     bool draws() const override { return true; }
     void upload(Page& page) override { _textures.bind(page, keepsSources); }
+    bool uploadRows(Page& page, int rows) override { return _textures.uploadRows(page, keepsSources, rows); }
     void finish() override { glFinish(); }
     void abandon() override { _abandoned = true; }
 

@@ -40,9 +40,9 @@ Bitmap halved(const Bitmap& bitmap) {
     return half;
 }
 
-void setLevel(int level, const Bitmap& pixels, GLenum format) {
+void setLevel(int level, const Bitmap& pixels, GLenum format, bool withPixels = true) {
     glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), pixels.width(), pixels.height(), 0, format,
-                 GL_UNSIGNED_BYTE, pixels.pixels().data());
+                 GL_UNSIGNED_BYTE, withPixels ? pixels.pixels().data() : nullptr);
 }
 
 /// A software driver would compile programs to make these, which takes far longer.
@@ -62,6 +62,8 @@ struct GlTextures::Copy final : DeviceTexture {
     GLuint id = 0;
     bool mipMaps = false;
     bool repeats = false;
+    /// Those copied so far, from the top.
+    int rows = 0;
     std::optional<Smoothing> smoothing;
 };
 
@@ -74,7 +76,7 @@ GlTextures::GlTextures(GlSampling sampling)
 
 unsigned GlTextures::format() const { return _takesBgra ? GL_BGRA_EXT : GL_RGBA; }
 
-std::unique_ptr<GlTextures::Copy> GlTextures::makeCopy(Page& page) const {
+std::unique_ptr<GlTextures::Copy> GlTextures::makeCopy(Page& page, bool withPixels) const {
     const auto [width, height] = page.size();
     if (std::max(width, height) > _longestSide || page.pixels().empty()) return nullptr;
 
@@ -90,7 +92,8 @@ std::unique_ptr<GlTextures::Copy> GlTextures::makeCopy(Page& page) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     // Before the pixels, so that the driver knows how many levels to make room for.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copy->mipMaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    setLevel(0, page.pixels(), format());
+    setLevel(0, page.pixels(), format(), withPixels);
+    if (withPixels) copy->rows = height;
     return copy;
 }
 
@@ -98,18 +101,44 @@ bool GlTextures::bind(Page& page, bool keepSource) {
     auto* copy = static_cast<Copy*>(page.device.get());
     if (copy && copy->retired == _retired) {
         glBindTexture(GL_TEXTURE_2D, copy->id);
-        if (!page.stale()) return true;
+        if (!page.stale() && copy->rows == page.size().height) return true;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.size().width, page.size().height, format(), GL_UNSIGNED_BYTE,
                         page.pixels().pixels().data());
+        copy->rows = page.size().height;
     } else {
         auto made = makeCopy(page);
         if (!made) return false;
         copy = made.get();
         page.device = std::move(made);
     }
-    if (copy->mipMaps) setLevelsBelow(0, page.pixels(), format());
-    page.uploaded(keepSource);
+    finishUpload(*copy, page, keepSource);
     return true;
+}
+
+bool GlTextures::uploadRows(Page& page, bool keepSource, int rows) {
+    auto* copy = static_cast<Copy*>(page.device.get());
+    const auto [width, height] = page.size();
+    if (copy && copy->retired == _retired) {
+        if (copy->rows == height) return true;
+        glBindTexture(GL_TEXTURE_2D, copy->id);
+    } else {
+        auto made = makeCopy(page, false);
+        if (!made) return true;
+        copy = made.get();
+        page.device = std::move(made);
+    }
+    const int count = std::min(rows, height - copy->rows);
+    const std::uint32_t* from = page.pixels().pixels().data() + static_cast<std::ptrdiff_t>(copy->rows) * width;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, copy->rows, width, count, format(), GL_UNSIGNED_BYTE, from);
+    copy->rows += count;
+    if (copy->rows < height) return false;
+    finishUpload(*copy, page, keepSource);
+    return true;
+}
+
+void GlTextures::finishUpload(Copy& copy, Page& page, bool keepSource) const {
+    if (copy.mipMaps) setLevelsBelow(0, page.pixels(), format());
+    page.uploaded(keepSource);
 }
 
 void GlTextures::setSmoothing(Page& page, Smoothing smoothing) {

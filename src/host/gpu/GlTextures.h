@@ -19,6 +19,9 @@ public:
 
     /// Binds the page, up to date. False when it has no pixels to draw.
     bool bind(Page& page, bool keepSource);
+    /// Copies up to that many more rows of a page that is new to the device; true when all of it is there, or when it
+    /// cannot be. What is bound afterwards is left undefined.
+    bool uploadRows(Page& page, bool keepSource, int rows);
     /// Sets how the page just bound is sampled.
     void setSmoothing(Page& page, Smoothing smoothing);
     /// Leaves each texture sampled by its own settings, for other drawing in the context.
@@ -31,7 +34,9 @@ public:
 private:
     struct Copy;
 
-    std::unique_ptr<Copy> makeCopy(Page& page) const;
+    /// With no pixels, it only makes room for them.
+    std::unique_ptr<Copy> makeCopy(Page& page, bool withPixels = true) const;
+    void finishUpload(Copy& copy, Page& page, bool keepSource) const;
     unsigned format() const;
 
     bool _takesBgra;

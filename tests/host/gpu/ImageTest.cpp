@@ -97,6 +97,19 @@ TEST_F(GpuImage, PixelsAreReplacedInPlaceByABitmapOfTheSameSize) {
     EXPECT_THROW(texture->update(picture({"RGB"})), std::invalid_argument);
 }
 
+TEST_F(GpuImage, APageCopiedABandAtATimeShowsWholeWhenDoneOrWhenDrawnBefore) {
+    const auto banded = std::make_shared<Page>(picture({"RG", "BR", "GB"}), TextureOptions{});
+    const auto early = std::make_shared<Page>(picture({"BB", "RR", "GG"}), TextureOptions{.mipMaps = true});
+    EXPECT_FALSE(display.backend().uploadRows(*banded, 2));
+    EXPECT_TRUE(display.backend().uploadRows(*banded, 2));
+    EXPECT_FALSE(display.backend().uploadRows(*early, 1));
+    addImage(std::make_shared<Texture>(banded));
+    addImage(std::make_shared<Texture>(early), {2, 0});
+    EXPECT_EQ(corner(4, 3), "RGBB/BRRR/GBGG");
+    EXPECT_TRUE(display.backend().uploadRows(*early, 1));
+    EXPECT_EQ(corner(4, 3), "RGBB/BRRR/GBGG");
+}
+
 TEST_F(GpuImage, TexturesSurviveALostContextOnlyWhenAskedTo) {
     addImage(Texture::fromBitmap(picture({"R"})));
     display.render();

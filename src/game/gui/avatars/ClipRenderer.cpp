@@ -25,6 +25,8 @@ struct FirstPicture {
 struct Prepared {
     std::shared_ptr<const host::ClipData> data;
     std::vector<FirstPicture> pictures;
+    /// Keeps what it has drawn of the clip's still parts, which are the slowest to draw for the first time.
+    std::shared_ptr<host::ClipFramePainter> painter;
 };
 
 struct ClipPool {
@@ -32,6 +34,8 @@ struct ClipPool {
     /// Read ahead, and not yet in a clip.
     std::map<std::string, std::shared_ptr<const host::ClipData>, std::less<>> read;
     std::vector<FirstPicture> pictures;
+    /// Those that painted the pictures, for the first renderer of each clip to go on with.
+    std::map<std::string, std::shared_ptr<host::ClipFramePainter>, std::less<>> painters;
     /// The names of the clips whose pictures are there or on their way.
     std::set<std::string, std::less<>> prepared;
     std::vector<host::Connection> preparing;
@@ -51,19 +55,23 @@ host::Matrix fitOf(const ClipRenderer::View& view) {
 
 /// On a worker. A clip that cannot be read is left to be reported when it is shown.
 Prepared paintFirstPictures(const std::filesystem::path& folder, const std::string& name, const std::string& label,
-                            std::shared_ptr<const host::ClipData> data, std::vector<FirstPicture> pictures) {
+                            std::shared_ptr<const host::ClipData> data, const ClipRenderer::Views& views) {
     try {
         if (!data) data = host::loadClip(folder, name);
     } catch (const host::ClipError&) {
         return {};
     }
+    std::vector<FirstPicture> pictures;
+    for (const ClipRenderer::View& view : views(data->box)) {
+        pictures.push_back({name, 0, fitOf(view), blankPicture(view)});
+    }
     const auto labelled = std::ranges::find(data->labels, label, &host::FrameLabel::name);
-    host::ClipFramePainter painter(data);
+    auto painter = std::make_shared<host::ClipFramePainter>(data);
     for (FirstPicture& picture : pictures) {
         picture.frame = labelled != data->labels.end() ? labelled->frame : 1;
-        painter.paint(picture.bitmap, picture.frame, picture.fit);
+        painter->paint(picture.bitmap, picture.frame, picture.fit);
     }
-    return {std::move(data), std::move(pictures)};
+    return {std::move(data), std::move(pictures), std::move(painter)};
 }
 
 std::shared_ptr<host::TimelineClip> takeClip(std::string_view name) {
@@ -95,18 +103,30 @@ Rect paintedArea(const host::Bitmap& bitmap) {
     return Rect{left - 1.0, top - 1.0, right - left + 3.0, bottom - top + 3.0}.intersected(whole);
 }
 
-/// Shows the same as the whole bitmap, from less memory and with fewer pixels to blend.
-host::gpu::TexturePtr trimmedTexture(const host::Bitmap& bitmap, double scale) {
+/// The painted part of a frame's picture, which can be cut on a worker.
+struct Trimmed {
+    int frame = 0;
+    host::Bitmap part;
+    Rect area;
+    Size whole;
+};
+
+Trimmed trimmed(int frame, const host::Bitmap& bitmap) {
     const Rect area = paintedArea(bitmap);
     const int left = host::truncated(area.x), top = host::truncated(area.y);
     host::Bitmap part(host::truncated(area.width), host::truncated(area.height));
     for (int y = 0; y < part.height(); ++y) {
         for (int x = 0; x < part.width(); ++x) part.at(x, y) = bitmap.at(left + x, top + y);
     }
+    return {frame, std::move(part), area, {static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())}};
+}
+
+/// Shows the same as the whole bitmap, from less memory and with fewer pixels to blend.
+host::gpu::TexturePtr trimmedTexture(Trimmed trimmed, double scale) {
+    const Rect& area = trimmed.area;
     return std::make_shared<host::gpu::Texture>(
-        std::make_shared<host::gpu::Page>(std::move(part), host::gpu::TextureOptions{.scale = scale}),
-        Rect{0, 0, area.width, area.height},
-        Rect{-area.x, -area.y, static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())});
+        std::make_shared<host::gpu::Page>(std::move(trimmed.part), host::gpu::TextureOptions{.scale = scale}),
+        Rect{0, 0, area.width, area.height}, Rect{-area.x, -area.y, trimmed.whole.width, trimmed.whole.height});
 }
 
 } // namespace
@@ -116,24 +136,28 @@ void ClipRenderer::declare(Type<ClipRenderer>& type) {
     type.on(hook::onAnimationEnd, &ClipRenderer::onAnimationEnd);
 }
 
-void ClipRenderer::prepare(const std::string& name, const std::string& label, const std::vector<View>& views) {
+void ClipRenderer::prepare(const std::string& name, const std::string& label, const std::vector<View>& views,
+                           bool paintsAhead) {
+    prepareFitted(
+        name, label, [views](const Rect&) { return views; }, paintsAhead);
+}
+
+void ClipRenderer::prepareFitted(const std::string& name, const std::string& label, Views views, bool paintsAhead) {
     ClipPool& pool = perApp<ClipPool>();
     if (!pool.prepared.insert(name).second) return;
     std::erase_if(pool.preparing, [](const host::Connection& preparing) { return !preparing.connected(); });
     std::shared_ptr<const host::ClipData> data;
     if (const auto pooled = pool.free.find(name); pooled != pool.free.end()) data = pooled->second->data();
     if (const auto read = pool.read.find(name); read != pool.read.end()) data = read->second;
-    std::vector<FirstPicture> pictures;
-    pictures.reserve(views.size());
-    for (const View& view : views) pictures.push_back({name, 0, fitOf(view), blankPicture(view)});
     pool.preparing.push_back(host::Host::current().workers().run(
-        [folder = host::Host::current().appDir() / "clips", name, label, data, pictures = std::move(pictures)] {
-            return paintFirstPictures(folder, name, label, data, pictures);
+        [folder = host::Host::current().appDir() / "clips", name, label, data, views = std::move(views)] {
+            return paintFirstPictures(folder, name, label, data, views);
         },
-        [&pool, name](Prepared prepared) {
+        [&pool, name, paintsAhead](Prepared prepared) {
             if (!prepared.data) return;
             if (!pool.free.contains(name)) pool.read.try_emplace(name, std::move(prepared.data));
             std::ranges::move(prepared.pictures, std::back_inserter(pool.pictures));
+            if (paintsAhead) pool.painters.try_emplace(name, std::move(prepared.painter));
         }));
 }
 
@@ -145,6 +169,7 @@ double ClipRenderer::useClip(std::string_view name, int fps, Pooling pooling) {
         showProblem(error.what());
         return 0;
     }
+    _name = name;
     if (pooling == Pooling::pooled) _poolName = name;
     _node->usingTimelineClip(_clip, fps);
     return _clip->localBounds().width;
@@ -158,16 +183,25 @@ void ClipRenderer::showClip(Size size, double scale, Point origin, double qualit
     _bitmap = blankPicture(view);
     _texture = host::gpu::Texture::fromBitmap(firstPicture(), {.scale = _quality});
     _picture = create<lkGpuSpriteNode>().usingTexture(_texture).attach();
+    if (_caches && isSeen()) _cache[_clip->currentFrame()] = trimmedTexture(trimmed(0, _bitmap), _quality);
+    // The next picture is then on its way before the clip moves on.
+    paintNextFrame();
 }
 
 const host::Bitmap& ClipRenderer::firstPicture() {
-    const auto& pictures = perApp<ClipPool>().pictures;
+    auto& pictures = perApp<ClipPool>().pictures;
     const auto prepared = std::ranges::find_if(pictures, [&](const FirstPicture& picture) {
-        return picture.name == _poolName && picture.frame == _clip->currentFrame() && picture.fit == _fit &&
+        return picture.name == _name && picture.frame == _clip->currentFrame() && picture.fit == _fit &&
                picture.bitmap.width() == _bitmap.width() && picture.bitmap.height() == _bitmap.height();
     });
     if (prepared == pictures.end() || !isSeen()) return draw();
-    _bitmap = prepared->bitmap;
+    // A clip that is not pooled is shown only once.
+    if (_poolName.empty()) {
+        _bitmap = std::move(prepared->bitmap);
+        pictures.erase(prepared);
+    } else {
+        _bitmap = prepared->bitmap;
+    }
     return _bitmap;
 }
 
@@ -176,7 +210,7 @@ void ClipRenderer::onAnimationRender(std::string_view animation) {
     // Only the idle loops come round often enough to be worth their textures.
     if (_caches && (animation == "idle" || animation == "idle2")) {
         TexturePtr& cached = _cache[_clip->currentFrame()];
-        if (!cached) cached = trimmedTexture(draw(), _quality);
+        if (!cached) cached = trimmedTexture(trimmed(_clip->currentFrame(), draw()), _quality);
         _picture->image().setTexture(cached);
     } else {
         _texture->update(currentPicture());
@@ -186,10 +220,55 @@ void ClipRenderer::onAnimationRender(std::string_view animation) {
 }
 
 void ClipRenderer::paintAhead() {
-    if (_clip) _aheadPainter = std::make_shared<host::ClipFramePainter>(_clip->data());
+    if (!_clip) return;
+    auto& painters = perApp<ClipPool>().painters;
+    if (const auto prepared = painters.find(_name); prepared != painters.end()) {
+        _aheadPainter = painters.extract(prepared).mapped();
+    } else {
+        _aheadPainter = std::make_shared<host::ClipFramePainter>(_clip->data());
+    }
+    if (!_bitmap.empty()) paintNextFrame();
+}
+
+void ClipRenderer::foresee(std::string_view label) {
+    if (!_clip || !_aheadPainter) return;
+    const auto& labels = _clip->data()->labels;
+    const auto labelled = std::ranges::find(labels, label, &host::FrameLabel::name);
+    if (labelled == labels.end()) return;
+    // The first picture after the jump may already be the next one.
+    _foreseenFrames = {labelled->frame, labelled->frame % _clip->totalFrames() + 1};
+    _foreseen.clear();
+    if (!_paintingAhead) paintForeseenFrame();
+}
+
+void ClipRenderer::paintForeseenFrame() {
+    if (_foreseen.size() >= _foreseenFrames.size() || !isSeen()) return;
+    _paintingAhead = true;
+    _painting = host::Host::current().workers().runPromptly(
+        [painter = _aheadPainter, frame = _foreseenFrames[_foreseen.size()], fit = _fit, width = _bitmap.width(),
+         height = _bitmap.height()] {
+            Painted painted{frame, {width, height}};
+            painter->paint(painted.bitmap, frame, fit);
+            return painted;
+        },
+        [this](Painted painted) {
+            _paintingAhead = false;
+            _foreseen.push_back(std::move(painted));
+            paintForeseenFrame();
+        });
 }
 
 const host::Bitmap& ClipRenderer::currentPicture() {
+    const auto jumped = std::ranges::find(_foreseen, _clip->currentFrame(), &Painted::frame);
+    if (jumped != _foreseen.end()) {
+        std::swap(_bitmap, jumped->bitmap);
+        _spare = std::move(jumped->bitmap);
+        // The one after the jump is kept, as the next picture may be that.
+        std::erase_if(_foreseen, [&](const Painted& painted) { return painted.frame <= _clip->currentFrame(); });
+        if (_foreseen.empty()) _foreseenFrames.clear();
+        _painted.reset();
+        return _bitmap;
+    }
     std::optional<Painted> painted = std::exchange(_painted, {});
     if (!painted) return draw();
     const bool foreseen = painted->frame == _clip->currentFrame();
@@ -199,7 +278,8 @@ const host::Bitmap& ClipRenderer::currentPicture() {
 }
 
 void ClipRenderer::paintNextFrame() {
-    if (!_aheadPainter || _caches || _paintingAhead || !isSeen()) return;
+    if (!_aheadPainter || _paintingAhead || !isSeen()) return;
+    if (_caches) return cacheNextFrame();
     if (_spare.width() != _bitmap.width() || _spare.height() != _bitmap.height()) {
         _spare = {_bitmap.width(), _bitmap.height()};
     }
@@ -214,12 +294,60 @@ void ClipRenderer::paintNextFrame() {
         [this](Painted painted) {
             _paintingAhead = false;
             _painted = std::move(painted);
+            paintForeseenFrame();
+        });
+}
+
+bool ClipRenderer::isCachable(int frame) const {
+    // An idle loop runs from its lead or beginning to its end; its outro, like every other animation, is drawn afresh.
+    for (const std::string_view animation : {"idle_", "idle2_"}) {
+        std::optional<int> first, last;
+        for (const host::FrameLabel& label : _clip->data()->labels) {
+            if (!label.name.starts_with(animation) || label.name.ends_with("_out")) continue;
+            first = std::min(first.value_or(label.frame), label.frame);
+            last = std::max(last.value_or(label.frame), label.frame);
+        }
+        if (first && frame >= *first && frame <= *last) return true;
+    }
+    return false;
+}
+
+std::optional<int> ClipRenderer::nextUncachedFrame() const {
+    const int total = _clip->totalFrames();
+    for (int step = 1; step < total; ++step) {
+        const int frame = (_clip->currentFrame() + step - 1) % total + 1;
+        if (!_cache.contains(frame) && isCachable(frame)) return frame;
+    }
+    return {};
+}
+
+void ClipRenderer::cacheNextFrame() {
+    const std::optional<int> next = nextUncachedFrame();
+    if (!next) return;
+    _paintingAhead = true;
+    _painting = host::Host::current().workers().runPromptly(
+        [painter = _aheadPainter, frame = *next, fit = _fit, width = _bitmap.width(), height = _bitmap.height()] {
+            host::Bitmap bitmap(width, height);
+            painter->paint(bitmap, frame, fit);
+            return trimmed(frame, bitmap);
+        },
+        [this](Trimmed painted) {
+            _paintingAhead = false;
+            TexturePtr& cached = _cache[painted.frame];
+            if (!cached) cached = trimmedTexture(std::move(painted), _quality);
+            cacheNextFrame();
         });
 }
 
 const host::Bitmap& ClipRenderer::draw() {
     std::ranges::fill(_bitmap.pixels(), 0);
-    if (isSeen()) host::drawInto(_bitmap, *_clip, _fit);
+    if (!isSeen()) return _bitmap;
+    // The painter that works ahead has drawn the still parts already, and is free between its jobs.
+    if (_aheadPainter && !_paintingAhead) {
+        _aheadPainter->paint(_bitmap, _clip->currentFrame(), _fit);
+    } else {
+        host::drawInto(_bitmap, *_clip, _fit);
+    }
     return _bitmap;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,7 +39,13 @@ public:
 
     /// Reads the pooled clip of that name on a worker, and paints there the first picture that each of those views
     /// would show on the frame of that label: a renderer that shows one later spends no frame on either.
-    static void prepare(const std::string& name, const std::string& label, const std::vector<View>& views);
+    /// With `paintsAhead`, the renderer's painter goes on from what the first pictures' painter has drawn.
+    static void prepare(const std::string& name, const std::string& label, const std::vector<View>& views,
+                        bool paintsAhead = false);
+    /// Views that depend on the clip's box.
+    using Views = std::function<std::vector<View>(const Rect& box)>;
+    /// The same, for views that are known only once the clip has been read.
+    static void prepareFitted(const std::string& name, const std::string& label, Views views, bool paintsAhead = false);
 
 protected:
     /// A pooled clip outlives its renderer, for the next one that asks for it.
@@ -50,11 +57,16 @@ protected:
     /// pixels to the unit.
     void showClip(Size size, double scale, Point origin, double quality = 1);
     void showClip(const View& view) { showClip(view.size, view.scale, view.origin, view.quality); }
-    /// Keeps a texture of each idle frame, so that it is drawn only once.
-    void cacheFrames() { _caches = true; }
+    /// Keeps a texture of each idle frame, so that it is drawn only once, and paints those not yet shown on a worker.
+    void cacheFrames() {
+        _caches = true;
+        paintAhead();
+    }
     /// Paints the frame after the one shown on a worker, so that showing it costs the main thread only the upload.
     /// For a large clip that is drawn afresh on each of its frames.
     void paintAhead();
+    /// Also paints ahead the frame of that label and the one after, as the clip is about to jump there.
+    void foresee(std::string_view label);
     lkAnimatedSpriteNode& clip() const { return *_node; }
 
     virtual void onAnimationEnd() {}
@@ -76,8 +88,15 @@ private:
     /// The current frame: painted ahead if it was foreseen, or else now.
     const host::Bitmap& currentPicture();
     void paintNextFrame();
+    void paintForeseenFrame();
+    /// Whether the frame belongs to an idle loop, the only frames that are kept as textures.
+    bool isCachable(int frame) const;
+    /// The first idle frame after the one shown that has no texture yet.
+    std::optional<int> nextUncachedFrame() const;
+    void cacheNextFrame();
 
     std::shared_ptr<host::TimelineClip> _clip;
+    std::string _name;
     /// Empty unless the clip is pooled.
     std::string _poolName;
     Link<lkAnimatedSpriteNode> _node;
@@ -95,6 +114,8 @@ private:
     host::Connection _painting;
     bool _paintingAhead = false;
     std::optional<Painted> _painted;
+    std::vector<int> _foreseenFrames;
+    std::vector<Painted> _foreseen;
     /// The bitmap last shown, for the next job to paint over.
     host::Bitmap _spare;
 };

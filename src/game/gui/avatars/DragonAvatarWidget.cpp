@@ -8,6 +8,12 @@ namespace {
 
 constexpr int idleFps = 12;
 constexpr int attackFps = 24;
+constexpr std::string_view idleLabel = "idle";
+
+/// The dragon stands out of its frame, to the left and below.
+ClipRenderer::View playView(Size size, double clipWidth) {
+    return {size, 1.2 * size.width / clipWidth, {0.35 * size.width, 0.5 * size.height}};
+}
 
 } // namespace
 
@@ -23,18 +29,25 @@ void DragonAvatarWidget::declare(Type<DragonAvatarWidget>& type) {
     type.on(hook::onAnimationLoop, &DragonAvatarWidget::onAnimationLoop);
 }
 
+void DragonAvatarWidget::prepare(std::string_view avatarID, int width, int height) {
+    const Size size{static_cast<double>(width), static_cast<double>(height)};
+    ClipRenderer::prepareFitted(
+        std::string(avatarClipName(avatarID)), fmt::format("{}_begin", idleLabel),
+        [size](const Rect& box) { return std::vector{playView(size, box.width)}; }, true);
+}
+
 DragonAvatarWidget& DragonAvatarWidget::setup(std::string_view avatarID, int width, int height, bool cache) {
     const Size size{static_cast<double>(width), static_cast<double>(height)};
     const double clipWidth = useClip(avatarClipName(avatarID), idleFps);
     if (cache) cacheFrames();
     goIdle();
-    showClip(size, 1.2 * size.width / clipWidth, {0.35 * size.width, 0.5 * size.height});
+    showClip(playView(size, clipWidth));
     return *this;
 }
 
 void DragonAvatarWidget::goIdle() {
     clip().setFps(idleFps);
-    clip().play("idle", true);
+    clip().play(idleLabel, true);
 }
 
 void DragonAvatarWidget::breatheFire(int fromFrame) {

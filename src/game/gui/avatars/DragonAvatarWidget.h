@@ -11,6 +11,9 @@ std::string_view avatarClipName(std::string_view avatarID);
 class DragonAvatarWidget final : public ClipRenderer {
 public:
     static void declare(Type<DragonAvatarWidget>& type);
+    /// Reads the clip and paints the first picture that `setup` of that size shows on a worker, so that the level
+    /// opens without painting it.
+    static void prepare(std::string_view avatarID, int width, int height);
 
     DragonAvatarWidget& setup(std::string_view avatarID, int width, int height, bool cache = true);
 

@@ -26,6 +26,8 @@ void GameAvatarDragon::declare(Type<GameAvatarDragon>& type) {
     type.listen(msg::doAvatarBonusEffect, &GameAvatarDragon::doAvatarBonusEffect);
 }
 
+void GameAvatarDragon::prepare() { DragonAvatarWidget::prepare(blob().peekCurrentAvatar(), avatarWidth, avatarHeight); }
+
 void GameAvatarDragon::onCreate() {
     frame().setSize(avatarWidth, avatarHeight);
     gpuTransform().attach();

@@ -11,6 +11,8 @@ class DragonAvatarWidget;
 class GameAvatarDragon final : public lkWidget {
 public:
     static void declare(Type<GameAvatarDragon>& type);
+    /// Gets the current dragon's first picture ready on a worker.
+    static void prepare();
 
 private:
     void onCreate() override;

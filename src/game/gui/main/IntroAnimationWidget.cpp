@@ -6,7 +6,28 @@
 
 namespace game {
 
-void IntroAnimationWidget::playIntro() { clip().play("intro"); }
+namespace {
+
+constexpr std::string_view dragonClip = "DragonIntroAnimation";
+constexpr std::string_view dragonFirstAnimation = "loading";
+constexpr std::string_view dragonFirstLabel = "loading_begin";
+constexpr std::string_view cakeClip = "CakeIntroAnimation";
+
+ClipRenderer::View dragonView(double width, double height) {
+    constexpr Size design{640, 1040};
+    const double scale = width / design.width;
+    return {{width, height}, scale, {0, height - design.height * scale}};
+}
+
+ClipRenderer::View cakeView(double width, double height, double quality) {
+    constexpr Rect shown{610, 190, 700, 700};
+    const double scale = width / shown.width;
+    return {{width, height}, scale, Point{shown.x, shown.y} * -scale, quality};
+}
+
+} // namespace
+
+void IntroAnimationWidget::playIntro() { clip().play(introLabel); }
 
 void IntroAnimationWidget::skip() {
     cancelDelays();
@@ -43,13 +64,15 @@ std::span<const IntroAnimationWidget::Cue> DragonIntroAnimationWidget::cues() co
     return table;
 }
 
+void DragonIntroAnimationWidget::prepare(double width, double height) {
+    ClipRenderer::prepare(std::string(dragonClip), std::string(dragonFirstLabel), {dragonView(width, height)}, true);
+}
+
 DragonIntroAnimationWidget& DragonIntroAnimationWidget::setup(double width, double height) {
-    constexpr Size design{640, 1040};
-    const double scale = width / design.width;
     frame().setSize(width, height);
-    useClip("DragonIntroAnimation", 12);
-    clip().play("loading", true);
-    showClip(frame().size(), scale, {0, height - design.height * scale});
+    useClip(dragonClip, 12);
+    clip().play(dragonFirstAnimation, true);
+    showClip(dragonView(width, height));
     paintAhead();
     return *this;
 }
@@ -97,12 +120,15 @@ std::span<const IntroAnimationWidget::Cue> CakeIntroAnimationWidget::cues() cons
     return table;
 }
 
+void CakeIntroAnimationWidget::prepare(double width, double height, double quality) {
+    // No label: the first picture is the clip's first frame.
+    ClipRenderer::prepare(std::string(cakeClip), "", {cakeView(width, height, quality)}, true);
+}
+
 CakeIntroAnimationWidget& CakeIntroAnimationWidget::setup(double width, double height, double quality) {
-    constexpr Rect shown{610, 190, 700, 700};
-    const double scale = width / shown.width;
     frame().setSize(width, height);
-    useClip("CakeIntroAnimation", 24, Pooling::none);
-    showClip(frame().size(), scale, Point{shown.x, shown.y} * -scale, quality);
+    useClip(cakeClip, 24, Pooling::none);
+    showClip(cakeView(width, height, quality));
     paintAhead();
     return *this;
 }

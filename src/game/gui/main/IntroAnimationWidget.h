@@ -8,7 +8,10 @@ namespace game {
 /// the menu may come.
 class IntroAnimationWidget : public ClipRenderer {
 public:
-    void playIntroAfter(double ms) { delayMS(ms, &IntroAnimationWidget::playIntro); }
+    void playIntroAfter(double ms) {
+        foresee(introFirstLabel);
+        delayMS(ms, &IntroAnimationWidget::playIntro);
+    }
     void skip();
 
     /// Answers the labels that only ask for a sound.
@@ -29,6 +32,8 @@ protected:
 
 private:
     static constexpr std::string_view cueTag = "intro_sound";
+    static constexpr std::string_view introLabel = "intro";
+    static constexpr std::string_view introFirstLabel = "intro_begin";
 
     void playIntro();
 };
@@ -38,6 +43,8 @@ class DragonIntroAnimationWidget final : public IntroAnimationWidget {
 public:
     static void declare(Type<DragonIntroAnimationWidget>& type);
 
+    /// Paints on a worker the first picture that `setup` of that size shows, so that the intro starts without a pause.
+    static void prepare(double width, double height);
     DragonIntroAnimationWidget& setup(double width, double height);
 
 private:
@@ -59,6 +66,8 @@ private:
 /// Fades away and releases itself when it is over.
 class CakeIntroAnimationWidget final : public IntroAnimationWidget {
 public:
+    /// As for the dragon's.
+    static void prepare(double width, double height, double quality = 1);
     CakeIntroAnimationWidget& setup(double width, double height, double quality = 1);
 
 private:

@@ -30,6 +30,11 @@ const MenuTiming& timing() {
     return isCakeSkin() ? cake : dragon;
 }
 
+constexpr Size dragonIntroSize{640, 960};
+
+/// The cake's intro is drawn at one texel to the pixel, and scaled down to the screen's units.
+double cakeIntroPixels() { return 0.75 * lk::scene().width(); }
+
 } // namespace
 
 void MainScreen::declare(Type<MainScreen>& type) {
@@ -89,6 +94,9 @@ void MainScreen::loadFeedback_onStart() {
         // Made this early so that the clouds have spread out by the time it shows.
         _logo = *(_cakeLogo = create<MainCakeLogo>());
         setShown(_logo, false);
+        CakeIntroAnimationWidget::prepare(cakeIntroPixels(), cakeIntroPixels());
+    } else {
+        DragonIntroAnimationWidget::prepare(dragonIntroSize.width, dragonIntroSize.height);
     }
     _loading->feedback();
 }
@@ -100,14 +108,13 @@ void MainScreen::loadFeedback_onStop() {
 void MainScreen::intro_onStart() {
     _skip = mouse(lk::stage()).click();
     if (isCakeSkin()) {
-        // Drawn at one texel to the pixel, and scaled down to the screen's units.
         constexpr double shown = 480;
-        const double pixels = 0.75 * lk::scene().width();
+        const double pixels = cakeIntroPixels();
         logWarning("On screen size:", pixels, "target size:", shown);
         _introAnimation = create<CakeIntroAnimationWidget>().setup(pixels, pixels);
         _introAnimation->setTransformScale(shown / pixels);
     } else {
-        _introAnimation = create<DragonIntroAnimationWidget>().setup(640, 960);
+        _introAnimation = create<DragonIntroAnimationWidget>().setup(dragonIntroSize.width, dragonIntroSize.height);
     }
     _introSkip = addText(*this, {400, 80}, copy("skip_intro"), LoadingWidget::textFormat()).withSize(32);
     refreshLayout();

@@ -5,6 +5,7 @@
 #include "game/core/Tutorial.h"
 #include "game/gui/ScreenLayout.h"
 #include "game/gui/avatars/AvatarPortrait.h"
+#include "game/gui/game/GameAvatarDragon.h"
 #include "game/gui/map/LevelNodeClickHandler.h"
 #include "game/gui/map/MapController.h"
 #include "game/gui/map/MapHeader.h"
@@ -40,6 +41,8 @@ void MapScreen::onChangeTo() {
     user().clearFlag(Globals::ACTION_FLAG_MENU);
     // For the level's sheet, which shows them.
     AvatarPortrait::prepare(data().avatarIDs());
+    // For the level, which shows the dragon at once.
+    if (!isCakeSkin()) GameAvatarDragon::prepare();
 }
 
 void MapScreen::onRefreshLayout() {
