@@ -55,6 +55,21 @@ void lkObject::start(std::string_view state, bool force) { _states.start(declare
 void lkObject::queue(std::string_view state, bool reset) { _states.queue(declaredState(state), reset); }
 void lkObject::group(std::string_view state, std::string_view group) { declaredState(state).group = group; }
 
+MessageMethod lkObject::findStateMethod(std::string_view name) const {
+    for (const StateInfo& state : typeInfo().states) {
+        if (name.size() > state.name.size() && name.starts_with(state.name) && name[state.name.size()] == '_') {
+            if (MessageMethod found = state.findMethod(name.substr(state.name.size() + 1)); found.method) return found;
+        }
+    }
+    return {};
+}
+
+Value lkObject::applyStateMethod(std::string_view name, const List& values) {
+    const MessageMethod found = findStateMethod(name);
+    if (!found.callValues) return {};
+    return found.callValues(found.method, *this, values);
+}
+
 Value lkObject::callActionMethod(std::string_view name, lkAction& action, std::string_view suffix) {
     const Method* method = typeInfo().findAction(name, suffix);
     void* const address = &action;
