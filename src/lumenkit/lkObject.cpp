@@ -2,6 +2,7 @@
 
 #include "host/runtime/Host.h"
 #include "host/tween/Tweens.h"
+#include "lumenkit/core/lkAction.h"
 
 namespace lumenkit {
 namespace {
@@ -74,6 +75,11 @@ Value lkObject::callActionMethod(std::string_view name, lkAction& action, std::s
     const Method* method = typeInfo().findAction(name, suffix);
     void* const address = &action;
     return method ? (*method)(*this, &address) : Value();
+}
+
+Value lkObject::applyActionMethod(std::string_view name, const List& values) {
+    auto* action = values.empty() ? nullptr : referent<lkAction>(values.front());
+    return action ? callActionMethod(name, *action) : Value();
 }
 
 host::Tween lkObject::startTween(const std::optional<host::TweenTarget>& target, double seconds) {

@@ -59,6 +59,8 @@ public:
     bool hasActionMethod(std::string_view name) const { return typeInfo().findAction(name) != nullptr; }
     /// Calls the action method named `name` followed by `suffix`, if the class declares one.
     Value callActionMethod(std::string_view name, lkAction& action, std::string_view suffix = {});
+    /// The same with the action given as a dynamic value, as a name known only at run time brings it.
+    Value applyActionMethod(std::string_view name, const List& values);
 
     /// Starts a tween of a framework object, given by reference or link, or of a shared display object.
     auto tween(auto&& target, double seconds) {
