@@ -2,6 +2,7 @@
 
 #include "host/runtime/Host.h"
 #include "host/tween/Tweens.h"
+#include "lumenkit/core/lkAction.h"
 
 namespace lumenkit {
 namespace {
@@ -55,10 +56,30 @@ void lkObject::start(std::string_view state, bool force) { _states.start(declare
 void lkObject::queue(std::string_view state, bool reset) { _states.queue(declaredState(state), reset); }
 void lkObject::group(std::string_view state, std::string_view group) { declaredState(state).group = group; }
 
+MessageMethod lkObject::findStateMethod(std::string_view name) const {
+    for (const StateInfo& state : typeInfo().states) {
+        if (name.size() > state.name.size() && name.starts_with(state.name) && name[state.name.size()] == '_') {
+            if (MessageMethod found = state.findMethod(name.substr(state.name.size() + 1)); found.method) return found;
+        }
+    }
+    return {};
+}
+
+Value lkObject::applyStateMethod(std::string_view name, const List& values) {
+    const MessageMethod found = findStateMethod(name);
+    if (!found.callValues) return {};
+    return found.callValues(found.method, *this, values);
+}
+
 Value lkObject::callActionMethod(std::string_view name, lkAction& action, std::string_view suffix) {
     const Method* method = typeInfo().findAction(name, suffix);
     void* const address = &action;
     return method ? (*method)(*this, &address) : Value();
+}
+
+Value lkObject::applyActionMethod(std::string_view name, const List& values) {
+    auto* action = values.empty() ? nullptr : referent<lkAction>(values.front());
+    return action ? callActionMethod(name, *action) : Value();
 }
 
 host::Tween lkObject::startTween(const std::optional<host::TweenTarget>& target, double seconds) {

@@ -47,9 +47,20 @@ public:
     }
     void relayPacked(const MessageID& message, Arguments args) { _states.relay(message, args); }
 
+    /// State callbacks and relayed answers by name ("idle_onStart", "idle_touchEnd"), for names known only at run
+    /// time. A name that no declared state gives is not called and answers none.
+    bool hasStateMethod(std::string_view name) const { return static_cast<bool>(findStateMethod(name).method); }
+    template <class... Given>
+    Value callStateMethod(std::string_view name, const Given&... given) {
+        return applyStateMethod(name, List{Value(given)...});
+    }
+    Value applyStateMethod(std::string_view name, const List& values);
+
     bool hasActionMethod(std::string_view name) const { return typeInfo().findAction(name) != nullptr; }
     /// Calls the action method named `name` followed by `suffix`, if the class declares one.
     Value callActionMethod(std::string_view name, lkAction& action, std::string_view suffix = {});
+    /// The same with the action given as a dynamic value, as a name known only at run time brings it.
+    Value applyActionMethod(std::string_view name, const List& values);
 
     /// Starts a tween of a framework object, given by reference or link, or of a shared display object.
     auto tween(auto&& target, double seconds) {
@@ -116,6 +127,7 @@ private:
     static void enrolAutoField(AutoField field);
 
     StateInfo& declaredState(std::string_view name);
+    MessageMethod findStateMethod(std::string_view name) const;
     static host::Tween startTween(const std::optional<host::TweenTarget>& target, double seconds);
     void clearTweensOf(const void* property);
 

@@ -95,7 +95,8 @@ void lkShortStack::layOutMessage() {
 
     const double spare = bar.height - _message->textHeight() - 2 * host::TextField::gutter;
     const bool oneLine = _message->field().lineCount() == 1;
-    _message->setPosition(PAD(), oneLine ? (bar.height - _message->fontSize()) * 0.3 : std::max(0.0, spare / 2));
+    // Several lines are centred in the bar, or the last would hang below it.
+    _message->setY(oneLine ? (bar.height - _message->fontSize()) * 0.3 : std::max(0.0, spare / 2));
 }
 
 } // namespace lumenkit

@@ -35,7 +35,7 @@ public:
         /// Answers a message relayed to the state.
         template <class... Args>
         State& on(const Message<Args...>& message, MemberFunction auto method) {
-            _info.relayed.push_back({message, own<Args...>(method)});
+            _info.relayed.push_back({message, own<Args...>(method), detail::valuesCall<Args...>()});
             return *this;
         }
 

@@ -61,6 +61,18 @@ TypeInfo& TypeInfo::of(const lkElement& object) {
     return known != scanned.end() ? known->second : scanned.emplace(typeid(object), scan(object)).first->second;
 }
 
+MessageMethod StateInfo::findMethod(std::string_view suffix) const {
+    const std::pair<std::string_view, const Method*> callbacks[]{
+        {"onStart", &onStart},   {"onRestart", &onRestart}, {"onStop", &onStop},
+        {"onRender", &onRender}, {"onUpdate", &onUpdate},   {"onLateUpdate", &onLateUpdate}};
+    for (const auto& [name, callback] : callbacks) {
+        if (name == suffix && *callback) return {{}, *callback, detail::valuesCall<>()};
+    }
+    const auto answer =
+        std::ranges::find(relayed, suffix, [](const MessageMethod& entry) { return entry.message.name; });
+    return answer != relayed.end() ? *answer : MessageMethod();
+}
+
 StateInfo* TypeInfo::findState(std::string_view name) {
     const auto state = std::ranges::find(states, name, &StateInfo::name);
     return state != states.end() ? &*state : nullptr;

@@ -11,9 +11,14 @@ namespace lumenkit {
 /// Shouts a message whose arguments come as dynamic values.
 using DynamicShout = Value (*)(const MessageID&, const List&);
 
+/// Calls a method with arguments that come as dynamic values.
+using ValuesCall = Value (*)(const Method&, lkElement&, const List&);
+
 struct MessageMethod {
     MessageID message;
     Method method;
+    /// Null when an argument cannot be given as a dynamic value.
+    ValuesCall callValues = nullptr;
 };
 
 struct ListenerInfo {
@@ -36,6 +41,9 @@ struct StateInfo {
     std::string group = "main";
     Method onStart, onRestart, onStop, onRender, onUpdate, onLateUpdate;
     std::vector<MessageMethod> relayed;
+
+    /// The callback ("onStart" ...) or the answer to a relayed message that `suffix` names; empty if undeclared.
+    MessageMethod findMethod(std::string_view suffix) const;
 };
 
 /// All that a class and its bases have declared. Made once, when the first object of the class is.
@@ -68,6 +76,25 @@ std::string readableName(const std::type_info& type);
 std::string_view unqualified(std::string_view name);
 
 namespace detail {
+
+template <class... Args, std::size_t... I>
+ValuesCall valuesCall(std::index_sequence<I...>) {
+    return [](const Method& method, lkElement& self, [[maybe_unused]] const List& values) {
+        return [&](std::remove_cvref_t<Args>... args) {
+            const std::array<void*, sizeof...(Args)> addresses{&args...};
+            return method(self, addresses.data());
+        }(fromValue<std::remove_cvref_t<Args>>(argumentAt(values, I))...);
+    };
+}
+
+template <class... Args>
+ValuesCall valuesCall() {
+    if constexpr ((isDynamic<std::remove_cvref_t<Args>> && ...)) {
+        return valuesCall<Args...>(std::index_sequence_for<Args...>());
+    } else {
+        return nullptr;
+    }
+}
 
 /// One class's `declare`, and a test for the objects that it applies to.
 struct Declaration {

@@ -60,6 +60,9 @@ protected:
     virtual Record recycledFields() const { return {}; }
     /// Ends what the host would otherwise go on calling on this object.
     virtual void cancelPending() {}
+    /// For an object that no creator holds, such as the null object: links reach it until it is destroyed.
+    void beginLife() { _life = Life::begin(); }
+    void endLife() { _life.end(); }
 
 private:
     friend class lkFactory;

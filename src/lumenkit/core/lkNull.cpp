@@ -13,6 +13,7 @@ lkNull& lkNull::that() { return perApp<lkNull>(); }
 
 lkNull::lkNull() {
     if (std::exchange(perApp<Census>().made, true)) throw std::logic_error("multiple lkNulls created");
+    beginLife();
 }
 
 lkNull& lkNull::getProperty(std::string_view name) {
@@ -41,7 +42,8 @@ lkNull& lkNull::callProperty(std::string_view name, const List& values) {
 
 Value lkNull::applyMethod(std::string_view name, const List& values) {
     callProperty(name, values);
-    return {};
+    // So that chained calls go on, each with its own line.
+    return reference(*this);
 }
 
 } // namespace lumenkit

@@ -11,6 +11,9 @@ public:
 
     /// Throws if there is one already.
     lkNull();
+    ~lkNull() override { endLife(); }
+    lkNull(const lkNull&) = delete;
+    lkNull& operator=(const lkNull&) = delete;
 
     lkNull& getProperty(std::string_view name);
     void setProperty(std::string_view name, const Value& value);

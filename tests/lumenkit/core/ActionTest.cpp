@@ -59,6 +59,16 @@ TEST_F(Actions, AClickCallsOwnerRecipientsScriptsThenCompletions) {
     EXPECT_TRUE(action.info.empty());
 }
 
+TEST_F(Actions, ActionMethodsAreCalledByNameOnlyWithAnAction) {
+    EXPECT_TRUE(button.hasActionMethod("go"));
+    EXPECT_FALSE(button.hasActionMethod("stop"));
+    button.applyActionMethod("go", {reference(action)});
+    button.applyActionMethod("go", {1});
+    button.applyActionMethod("stop", {reference(action)});
+    EXPECT_EQ(Trace::take(), "go");
+    EXPECT_EQ(action.info.get("left").text(), "+info");
+}
+
 TEST_F(Actions, NothingMoreIsCalledOnceTheOwnerReleasesItself) {
     action.setup(*area).delayPerform().pushScript(&Steps::onRun).allow();
     const std::string key = action.specificID();

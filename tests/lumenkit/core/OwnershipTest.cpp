@@ -207,7 +207,8 @@ TEST_F(Ownership, CreationAndCallsByText) {
     EXPECT_TRUE(leaf.callMethod("missing").isNone());
     EXPECT_THROW(leaf.callMethod("add", "one"), std::invalid_argument);
 
-    lk::creator().create("nothing")->callMethod("setup", 1, 2);
+    const Value answer = lk::creator().create("nothing")->callMethod("setup", 1, 2);
+    EXPECT_EQ(referent(answer), &lkNull::that());
     EXPECT_THAT(lines, Contains("nothing not found using STYPE"));
     EXPECT_THAT(lines, Contains("callProperty failed on NULL: setup [1, 2]"));
     EXPECT_THROW(lkNull(), std::logic_error);

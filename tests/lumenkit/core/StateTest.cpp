@@ -86,6 +86,18 @@ TEST_F(States, ARelayedMessageReachesOnlyTheStatesThatRanWhenItCame) {
     EXPECT_EQ(Trace::take(), "a+ a- b+ 2");
 }
 
+TEST_F(States, StateMethodsAreCalledByNameOnlyWhenAStateDeclaresThem) {
+    for (const char* name : {"a_onStart", "b_nudge", "loop_onLateUpdate"}) EXPECT_TRUE(machine.hasStateMethod(name));
+    for (const char* name : {"a_onUpdate", "b_onStop", "a", "_onStart", "c_onStart", "setLevel", "loop_nudge"}) {
+        EXPECT_FALSE(machine.hasStateMethod(name)) << name;
+        EXPECT_TRUE(machine.callStateMethod(name, 1).isNone());
+    }
+    machine.callStateMethod("a_onRestart");
+    machine.callStateMethod("b_nudge", 7);
+    machine.applyStateMethod("b_nudge", {3});
+    EXPECT_EQ(Trace::take(), "a= 7 3");
+}
+
 TEST_F(States, AMisspelledStateIsReported) {
     machine.start("lop");
     EXPECT_THAT(takeErrors(), testing::ElementsAre("ERROR - [Machine] state lop is not declared"));

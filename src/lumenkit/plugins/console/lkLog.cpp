@@ -129,11 +129,21 @@ bool lkLog::isFocused() const { return lk::stage().focus() == &_input->field(); 
 
 void lkLog::updateFormats() {
     const int topLine = scrollV();
-    _log->setFormat(look.format.with(
-        {{"multiline", true}, {"wordWrap", look.wordWrap}, {"selectable", true}, {"scrollsWithWheel", false}}));
-    _prompt->setFormat(look.format.with({{"autoSize", "left"}}));
-    _input->setFormat(look.format.with(
-        {{"selectable", true}, {"alwaysShowSelection", true}, {"type", "input"}, {"restrict", "^`~\t"}}));
+    _log->setFormat(look.format.with({{"multiline", true},
+                                      {"wordWrap", look.wordWrap},
+                                      {"selectable", true},
+                                      {"type", "dynamic"},
+                                      {"autoSize", "none"},
+                                      {"scrollsWithWheel", false}}));
+    _prompt->setFormat(look.format.with(
+        {{"multiline", false}, {"wordWrap", false}, {"selectable", false}, {"type", "dynamic"}, {"autoSize", "left"}}));
+    _input->setFormat(look.format.with({{"multiline", false},
+                                        {"wordWrap", false},
+                                        {"selectable", true},
+                                        {"alwaysShowSelection", true},
+                                        {"type", "input"},
+                                        {"autoSize", "none"},
+                                        {"restrict", "^`~\t"}}));
     layOut(topLine);
 }
 

@@ -22,7 +22,10 @@ void lkObjectList::onCreate() {
                                         {"wordWrap", false},
                                         {"background", true},
                                         {"backgroundColor", 0x000000},
-                                        {"alpha", 0.8}}});
+                                        {"alpha", 0.8},
+                                        {"multiline", true},
+                                        {"selectable", false},
+                                        {"pointerEnabled", false}}});
     _objectlist->attach(lk::scene().addLayer("OBJS", 100000.3).center());
     refresh();
     start("OBJSUpdate");
@@ -32,6 +35,7 @@ void lkObjectList::OBJSUpdate_onUpdate() {
     // An unchanged census is not set again, which would have it drawn again.
     const std::string census = lkFactory::that().reportString();
     if (census != _objectlist->text()) _objectlist->setText(census);
+    refresh();
 }
 
 void lkObjectList::refresh() {
