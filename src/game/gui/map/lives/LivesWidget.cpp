@@ -29,11 +29,11 @@ void MapNextLife::declare(Type<MapNextLife>& type) {
 
 void MapNextLife::onCreate() {
     frame().setSize(100, 56);
-    _nextLife = addText(*this, frame().size(), nextHeartCountdown().value_or("00:00"),
+    _nextLife = addText(*this, frame().size(), "00:00",
                         isCakeSkin() ? Skin::LIVES_COUNTDOWN_TEXT_FORMAT : Skin::DRAGON_PLAYTIME);
     if (isDragonSkin()) _nextLife->setFontSize(36);
+    if (blob().lives() >= Globals::MAX_HEARTS) return _nextLife->setVisible(false);
     start("heartRefresh");
-    livesUpdated();
 }
 
 void MapNextLife::livesUpdated() {
