@@ -22,8 +22,8 @@ constexpr std::string_view friendTag = "friend_portraits";
 void MapWidget::declare(Type<MapWidget>& type) {
     type.listen(msg::mapChangeComplete, &MapWidget::mapChangeComplete);
     type.listen(msg::floxFriendsRefreshed, &MapWidget::floxFriendsRefreshed);
-    type.state("normal").group("page_group").onStart(&MapWidget::normal_onStart);
-    type.state("comingsoon").group("page_group").onStart(&MapWidget::comingsoon_onStart);
+    type.state("normal").onStart(&MapWidget::normal_onStart);
+    type.state("comingsoon").onStart(&MapWidget::comingsoon_onStart);
 }
 
 void MapWidget::setup(std::string_view mapID, const lkSceneNode& tapestry) {
