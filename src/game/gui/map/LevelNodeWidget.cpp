@@ -53,6 +53,7 @@ void LevelNodeWidget::showOpen() {
     const lkSceneNode& levelBtn = addHitArea(*this, _icon->size()).center();
     create<PressSound>().setup(levelBtn, _click);
     _click->setup(levelBtn).pushScript<LevelNodeClickHandler>();
+    _click->clearSpecific();
 }
 
 void LevelNodeWidget::showLocked() {

@@ -21,49 +21,51 @@ constexpr std::string_view friendTag = "friend_portraits";
 
 void MapWidget::declare(Type<MapWidget>& type) {
     type.listen(msg::mapChangeComplete, &MapWidget::mapChangeComplete);
-    type.listen(msg::floxFriendsRefreshed, &MapWidget::refreshFriendPortraits);
+    type.listen(msg::floxFriendsRefreshed, &MapWidget::floxFriendsRefreshed);
+    type.state("normal").onStart(&MapWidget::normal_onStart);
+    type.state("comingsoon").onStart(&MapWidget::comingsoon_onStart);
 }
 
 void MapWidget::setup(std::string_view mapID, const lkSceneNode& tapestry) {
     gpuTransform().attach(tapestry);
-
-    // Clouds pass beneath the levels, the dragon over them.
+    _mapID = mapID;
     if (isCakeSkin()) {
         _clouds = create<MainCakeClouds>();
+        // The clouds take their places in the sky as they are made.
         spread(_clouds, 1.2, 1.2);
         _clouds->setup(15, 50, 0.7);
         _clouds->hide();
-    }
-    if (mapID == Data::COMING_SOON) {
-        addPicture(*this, "txtComingSoon").center();
     } else {
-        addLevels(mapID);
-    }
-    if (isDragonSkin()) {
         _flyingShadow = create<FlyingShadow>();
-        spread(_flyingShadow, 1.8, 1.2);
         _flyingShadow->hide();
     }
+    start(mapID == Data::COMING_SOON ? "comingsoon" : "normal");
     refreshLayout();
 }
 
-void MapWidget::onRefreshLayout() { transform().setPosition(frame().center()); }
+void MapWidget::onRefreshLayout() {
+    transform().setPosition(frame().center());
+    // Clouds pass beneath the levels, the dragon over them.
+    if (_clouds) spread(_clouds, 1.2, 1.2);
+    if (_flyingShadow) {
+        _flyingShadow->gpuTransform().toTop();
+        spread(_flyingShadow, 1.8, 1.2);
+    }
+    if (isStarted("normal")) normal_onRefreshLayout();
+}
 
 void MapWidget::spread(lkWidget& decoration, double across, double down) {
     decoration.frame().setSize(across * frame().width(), down * frame().height());
     centerAt(decoration, 0, 0);
 }
 
-void MapWidget::addLevels(std::string_view mapID) {
-    const std::vector<Xml> places = data().mapLayout(mapID).child("levels").children("level");
-    const std::string nextLevel = blob().nextLevel();
+void MapWidget::comingsoon_onStart() { addPicture(*this, "txtComingSoon").center(); }
 
-    for (const Xml& level : data().map(mapID).children("level")) {
+void MapWidget::normal_onStart() {
+    const std::string nextLevel = blob().nextLevel();
+    for (const Xml& level : data().map(_mapID).children("level")) {
         LevelNodeWidget& node = create<LevelNodeWidget>().setup(level);
         node.tag("level_node_widget");
-        // Places go to the levels by their order, not by id.
-        const Xml place = _levels.size() < places.size() ? places[_levels.size()] : Xml();
-        node.setTransformPosition(place.number("x"), place.number("y"));
         _levels.emplace_back(node);
 
         if (node.levelID() != nextLevel) continue;
@@ -72,8 +74,24 @@ void MapWidget::addLevels(std::string_view mapID) {
             _playerPortrait = node.create<MapPlayerPortrait>().setup("ME", 100000, floxSession().player().facebookID());
         }
     }
-    if (places.size() > _levels.size() && VERBOSE()) logWarning("Too many level nodes in layout.");
     refreshFriendPortraits();
+}
+
+// Places go to the levels by their order, not by id; a level without one stays at the page's origin.
+void MapWidget::normal_onRefreshLayout() {
+    const std::vector<Xml> places = data().mapLayout(_mapID).child("levels").children("level");
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (i == _levels.size()) {
+            if (VERBOSE()) logWarning("Too many level nodes in layout.");
+            break;
+        }
+        _levels[i]->setTransformPosition(places[i].number("x"), places[i].number("y"));
+    }
+}
+
+void MapWidget::floxFriendsRefreshed() {
+    refreshFriendPortraits();
+    refreshLayout();
 }
 
 void MapWidget::refreshFriendPortraits() {

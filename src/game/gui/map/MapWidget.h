@@ -22,12 +22,16 @@ public:
 private:
     void onRefreshLayout() override;
     void mapChangeComplete();
+    void floxFriendsRefreshed();
 
-    void addLevels(std::string_view mapID);
+    void normal_onStart();
+    void normal_onRefreshLayout();
+    void comingsoon_onStart();
     void refreshFriendPortraits();
     /// Sizes a decoration in shares of the page, and centres it on the page.
     void spread(lkWidget& decoration, double across, double down);
 
+    std::string _mapID;
     std::vector<Link<LevelNodeWidget>> _levels;
     Link<MainCakeClouds> _clouds;
     Link<FlyingShadow> _flyingShadow;

@@ -43,17 +43,21 @@ void NoMoreHeartsWidget::buildCakePanel() {
     lkGpuSpriteNode& timerBox = addPicture(*this, "nextLife_box");
     timerBox.setPosition(margin, row);
     centerAt(addPicture(*this, "heartPiece_100"), margin + 0.19 * timerBox.width(), row + timerBox.height() / 2);
-    _timer = addText(*this, {0.5 * timerBox.width(), timerBox.height()}, "", format);
-    _timer->setPosition(margin + 0.4 * timerBox.width(), row);
+    _nextLife = addText(*this, {0.5 * timerBox.width(), timerBox.height()}, "", format);
+    _nextLife->setPosition(margin + 0.4 * timerBox.width(), row);
 
-    lkGpuSpriteNode& switchBox = addPicture(*this, "notificationsBox_box");
-    switchBox.setPosition(frame().width() - margin - switchBox.width(), row);
-    addSwitch();
-    _switch->setPosition(switchBox.position());
-    lkGpuTextNode& caption = addText(*this, {0.8 * switchBox.width(), switchBox.height() / 2}, "NOTIFICATIONS", format);
-    centerAt(caption, Piece(switchBox).bounds().center().x, row + caption.height() / 2);
-    addPicture(*this, "notificationsBox_box").setPosition(switchBox.position());
-    addSwitchInput();
+    lkGpuSpriteNode& notificationsBox = addPicture(*this, "notificationsBox_box");
+    notificationsBox.setPosition(frame().width() - margin - notificationsBox.width(), row);
+    _notificationOn = addPicture(*this, "notificationsBox_on");
+    _notificationOff = addPicture(*this, "notificationsBox_off");
+    _notificationOn->setPosition(notificationsBox.position());
+    _notificationOff->setPosition(notificationsBox.position());
+    const Size caption{0.8 * notificationsBox.width(), notificationsBox.height() / 2};
+    lkGpuTextNode& notificationText = addText(*this, caption, "NOTIFICATIONS", format);
+    centerAt(notificationText, Piece(notificationsBox).bounds().center().x, row + notificationText.height() / 2);
+    lkGpuSpriteNode& notificationOption = addPicture(*this, "notificationsBox_box");
+    notificationOption.setPosition(notificationsBox.position());
+    addSwitchInput(notificationsBox);
     addSwitchSwipe("notificationsSwipedOn", lkSwipeAction::SWIPE_LEFT);
     addSwitchSwipe("notificationsSwipedOff", lkSwipeAction::SWIPE_RIGHT);
 
@@ -76,27 +80,23 @@ void NoMoreHeartsWidget::buildDragonPanel() {
     lkGpuSpriteNode& heart = addPicture(*this, "heartPiece_100");
     centerAt(heart, left - heart.width() - 8, row);
     // In ink: white letters can't be read on the parchment.
-    _timer = addText(*this, {2 * heart.width(), heart.height() / 2}, "", inkText(32));
-    centerAt(_timer, rightOf(heart) + 4 + heart.width(), row);
+    _dragonTimer = addText(*this, {2 * heart.width(), heart.height() / 2}, "", inkText(32));
+    centerAt(_dragonTimer, rightOf(heart) + 4 + heart.width(), row);
 
-    addSwitch();
-    centerAt(_switch, right, row);
-    addSwitchInput();
-    const Size caption{2 * _switch->width(), _switch->height()};
+    _dragonNotification = create<lkGpuAnimatedSpriteNode>();
+    _dragonNotification->withAnimation("notificationsBox_on", "on").withAnimation("notificationsBox_off", "off");
+    _dragonNotification->gotoAndStop("on").attach();
+    centerAt(_dragonNotification, right, row);
+    addSwitchInput(*_dragonNotification);
+    const Size caption{2 * _dragonNotification->width(), _dragonNotification->height()};
     centerAt(addText(*this, caption, "Notifications", Skin::DRAGON_POPUP_TITLE), right, captions);
 
     addButtons({"btnBrown_up", "btnBrown_down"}, "btnBrown_txtAskFriends", sheet.y() + 380);
 }
 
-void NoMoreHeartsWidget::addSwitch() {
-    _switch = create<lkGpuAnimatedSpriteNode>();
-    _switch->withAnimation("notificationsBox_on", "on").withAnimation("notificationsBox_off", "off");
-    _switch->gotoAndStop("on").attach();
-}
-
-void NoMoreHeartsWidget::addSwitchInput() {
-    _notificationInput = addHitArea(*this, _switch->size());
-    _notificationInput->setPosition(_switch->position());
+void NoMoreHeartsWidget::addSwitchInput(const lkSceneNode& over) {
+    _notificationInput = addHitArea(*this, over.size());
+    _notificationInput->setPosition(over.position());
     _notificationClicked->setup(_notificationInput);
 }
 
@@ -129,16 +129,25 @@ void NoMoreHeartsWidget::setNotifications(bool on) {
 }
 
 void NoMoreHeartsWidget::checkNotifications() {
-    _switch->gotoAndStop(blob().notifications() ? "on" : "off");
+    showSwitch(blob().notifications());
     if (blob().notifications()) return;
     reportEvent("disable_notification",
                 {{"selected_level", blob().selectedLevel()}, {"next_level", blob().nextLevel()}});
 }
 
+void NoMoreHeartsWidget::showSwitch(bool on) {
+    if (_dragonNotification) {
+        _dragonNotification->gotoAndStop(on ? "on" : "off");
+        return;
+    }
+    (on ? _notificationOff : _notificationOn)->detach();
+    (on ? _notificationOn : _notificationOff)->attach();
+}
+
 void NoMoreHeartsWidget::heartRefresh_onUpdate() {
     const std::optional<std::string> countdown = nextHeartCountdown();
-    if (!countdown) return _timer->setText("HEARTS FULL!");
-    _timer->setText(isCakeSkin() ? "NEXT LIFE IN\n" + *countdown : *countdown);
+    if (isCakeSkin()) return _nextLife->setText(countdown ? "NEXT LIFE IN\n" + *countdown : "HEARTS FULL!");
+    _dragonTimer->setText(countdown.value_or("HEARTS FULL!"));
 }
 
 void NoMoreHeartsWidget::facebookSendRequestAskSuccess(const Record& result) {

@@ -15,8 +15,7 @@ private:
 
     void buildCakePanel();
     void buildDragonPanel();
-    void addSwitch();
-    void addSwitchInput();
+    void addSwitchInput(const lkSceneNode& over);
     void addButtons(ButtonArt askArt, std::string_view askLabel, double askTop);
     void addSwitchSwipe(std::string_view action, std::string_view direction);
 
@@ -25,14 +24,18 @@ private:
     void notificationsSwipedOff() { setNotifications(false); }
     void setNotifications(bool on);
     void checkNotifications();
+    void showSwitch(bool on);
 
     void heartRefresh_onUpdate();
     void facebookSendRequestAskSuccess(const Record& result);
 
     Auto<lkClickAction> _notificationClicked{"notificationClicked"};
-    Link<lkGpuAnimatedSpriteNode> _switch;
+    Link<lkGpuSpriteNode> _notificationOn;
+    Link<lkGpuSpriteNode> _notificationOff;
+    Link<lkGpuAnimatedSpriteNode> _dragonNotification;
     Link<lkSceneNode> _notificationInput;
-    Link<lkGpuTextNode> _timer;
+    Link<lkGpuTextNode> _nextLife;
+    Link<lkGpuTextNode> _dragonTimer;
 };
 
 class NoHeartsClickHandler final : public IScript {

@@ -15,8 +15,13 @@ void GoalsRemaining::onCreate() {
     _remainingBack->usingTextureFromLibrary("tabThing").attach(*_remainingTransform);
     _remaining->setup(38, 60, "", badgeText(26, 24));
     _remaining->attach(*_remainingTransform).setPosition(isCakeSkin() ? Point{0, 0} : Point{34, 4});
-    _remainingTransform->attach().setPivot(_remainingBack->width() / 2, _remainingBack->height() / 2);
+    _remainingTransform->attach();
     setLeft(static_cast<int>(gameState().objectives.size()));
+}
+
+// About the tab's middle, so that it pops and shrinks in place.
+void GoalsRemaining::onRefreshLayout() {
+    _remainingTransform->setPivot(_remainingBack->width() / 2, _remainingBack->height() / 2);
 }
 
 void GoalsRemaining::setLeft(int amount) {

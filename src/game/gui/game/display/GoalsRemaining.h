@@ -16,6 +16,7 @@ public:
 
 private:
     void onCreate() override;
+    void onRefreshLayout() override;
     void setLeft(int amount);
     void newGoalOnScreen();
     void victoryAchieved();

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr double shakeRadius = 20;
-
 /// In the shop the last customer gets time to leave.
 double showDelay() { return isCakeSkin() ? 2 : 0.4; }
 
@@ -52,8 +50,10 @@ void VictoryBanner::show() {
 void VictoryBanner::firstFever() {
     if (!_bonus || std::exchange(_firstFever, true)) return;
     auto& bonus = _bonus->gpuTransform();
-    _rest = gpuTransform().globalToLocal(board().getCenter());
-    bonus.setPosition(_rest);
+    const Point rest = gpuTransform().globalToLocal(board().getCenter());
+    _tempX = rest.x;
+    _tempY = rest.y;
+    bonus.setPosition(rest);
     tween(bonus, 0.5).delay(1).fromTo(prop::alpha, 0, 1).fromTo(prop::scale, 0, 1).ease(Ease::backOut);
     if (!isCakeSkin()) return;
     tween(bonus, 0.5)
@@ -80,7 +80,8 @@ void VictoryBanner::setShakeIntensity(double intensity) {
     _shakeIntensity = intensity;
     const double direction = lk::rand(2 * std::numbers::pi);
     auto& bonus = _bonus->gpuTransform();
-    bonus.setPosition(_rest + Point{std::cos(direction), std::sin(direction)} * (intensity * shakeRadius));
+    const Point rest{_tempX, _tempY};
+    bonus.setPosition(rest + Point{std::cos(direction), std::sin(direction)} * (intensity * _shakeRadius));
     bonus.setRotation(lk::rand(-8, 8) * intensity);
     bonus.setScale(1 + 0.4 * intensity);
 }

@@ -30,7 +30,9 @@ private:
     Link<lkSceneNode> _victory;
     Link<VictoryBonusBanner> _bonus;
     /// Where the bonus banner rests.
-    Point _rest;
+    double _tempX = 0;
+    double _tempY = 0;
+    double _shakeRadius = 20;
     double _shakeIntensity = 0;
     bool _firstFever = false;
 };

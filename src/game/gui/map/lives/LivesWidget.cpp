@@ -17,7 +17,7 @@ void LifeWidget::onCreate() {
     _icon = create<lkGpuAnimatedSpriteNode>();
     _icon->withAnimation("heartPiece_100", "full").withAnimation("heartPiece_add", "empty").attach();
     setHas(true);
-    frame().setSize(_icon->size());
+    frame().setSize(isCakeSkin() ? Size{56, 52} : _icon->size());
 }
 
 void LifeWidget::setHas(bool has) { _icon->gotoAndStop(has ? "full" : "empty"); }
@@ -29,11 +29,11 @@ void MapNextLife::declare(Type<MapNextLife>& type) {
 
 void MapNextLife::onCreate() {
     frame().setSize(100, 56);
-    _nextLife = addText(*this, frame().size(), nextHeartCountdown().value_or("00:00"),
+    _nextLife = addText(*this, frame().size(), "00:00",
                         isCakeSkin() ? Skin::LIVES_COUNTDOWN_TEXT_FORMAT : Skin::DRAGON_PLAYTIME);
     if (isDragonSkin()) _nextLife->setFontSize(36);
+    if (blob().lives() >= Globals::MAX_HEARTS) return _nextLife->setVisible(false);
     start("heartRefresh");
-    livesUpdated();
 }
 
 void MapNextLife::livesUpdated() {
@@ -57,10 +57,10 @@ void LivesWidget::onCreate() {
     for (int i = 0; i < Globals::MAX_HEARTS; ++i) _hearts.emplace_back(create<LifeWidget>());
     _hearts.front()->layoutPadScale = 0;
     _nextLife = create<MapNextLife>();
-    livesUpdated();
 }
 
 void LivesWidget::onRefreshLayout() {
+    for (int i = 0; i < Globals::MAX_HEARTS; ++i) _hearts[i]->setHas(i < blob().lives());
     WidgetList row(_hearts);
     row.add(_nextLife);
     call<lkWidgetLayouts>().fitHorizontally(frame(), row);
@@ -71,9 +71,7 @@ void LivesWidget::onRefreshLayout() {
     }
 }
 
-void LivesWidget::livesUpdated() {
-    for (int i = 0; i < Globals::MAX_HEARTS; ++i) _hearts[i]->setHas(i < blob().lives());
-}
+void LivesWidget::livesUpdated() { refreshLayout(); }
 
 void LivesWidgetClickHandler::onRun() { user().changeScreen<NoMoreHeartsScreen>(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/gui/game/GridTile.h"
 #include "game/models/IntGrid.h"
 
 namespace game {
@@ -13,7 +14,7 @@ public:
 private:
     void onPreRelease() override;
 
-    Link<lkSceneNode> _icon;
+    Link<GridTile> _tile;
 };
 
 } // namespace game
