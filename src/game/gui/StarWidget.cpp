@@ -21,7 +21,7 @@ void StarWidget::onCreate() {
     _icon = create<lkGpuAnimatedSpriteNode>();
     _icon->addAnimationUsingTexturesFromLibraryAtlas("game", look.on, "on");
     _icon->addAnimationUsingTexturesFromLibraryAtlas("game", look.off, "off");
-    _icon->gotoAndStop(isCakeSkin() ? "on" : "off").attach().setPivot(look.pivot.x, look.pivot.y);
+    _icon->gotoAndStop("off").attach().setPivot(look.pivot.x, look.pivot.y);
     frame().setSize(32, 34);
     // Placed once: a layout pass in the middle of a pop would see the grown icon.
     centerIn(_icon, frame());
@@ -34,11 +34,7 @@ StarWidget& StarWidget::attach() {
 }
 
 void StarWidget::setAchieved(bool achieved) {
-    if (isCakeSkin()) {
-        _icon->setVisible(achieved);
-    } else {
-        _icon->gotoAndStop(achieved ? "on" : "off");
-    }
+    _icon->gotoAndStop(achieved ? "on" : "off");
     if (achieved && !_achieved) {
         _icon->clearTweens();
         tween(_icon, 0.3).fromTo(prop::scale, 1, 1.8).repeat(1).yoyo();

@@ -143,7 +143,10 @@ TEST_P(Widgets, aStarPopsOnlyWhenNewlyAchieved) {
         return scale;
     };
     star.setAchieved(false);
+    EXPECT_EQ(artOf(star).currentAnimation(), "off");
+    EXPECT_TRUE(artOf(star).visible());
     EXPECT_NEAR(scaleAfterAchieving(), 1.8, 0.05);
+    EXPECT_EQ(artOf(star).currentAnimation(), "on");
     EXPECT_DOUBLE_EQ(scaleAfterAchieving(), 1);
 }
 
