@@ -4,7 +4,13 @@
 
 namespace game {
 
-std::string Globals::FACEBOOK_HEART_ID() const { return setting(isCakeSkin() ? "heartIdCake" : "heartIdDragon"); }
+std::string Globals::SL_FACEBOOK_HEART_ID() const { return setting("heartIdCake"); }
+
+std::string Globals::EHD_FACEBOOK_HEART_ID() const { return setting("heartIdDragon"); }
+
+std::string Globals::FACEBOOK_HEART_ID() const {
+    return isCakeSkin() ? SL_FACEBOOK_HEART_ID() : EHD_FACEBOOK_HEART_ID();
+}
 
 std::string Globals::FACEBOOK_FANPAGE_ID() const {
     if (isCakeSkin()) return setting("fanPageIdCake");

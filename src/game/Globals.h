@@ -76,6 +76,9 @@ public:
     bool isCakeSkin() const { return _gameSkin == SKIN_CAKE; }
     bool isDragonSkin() const { return _gameSkin == SKIN_DRAGON; }
 
+    /// The social network's object id of the heart gift, in each skin's build.
+    std::string SL_FACEBOOK_HEART_ID() const;
+    std::string EHD_FACEBOOK_HEART_ID() const;
     std::string FACEBOOK_HEART_ID() const;
     std::string FACEBOOK_FANPAGE_ID() const;
 

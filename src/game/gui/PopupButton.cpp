@@ -1,5 +1,6 @@
 #include "game/gui/PopupButton.h"
 
+#include "game/core/Skin.h"
 #include "game/gui/buttons/ButtonDownStateHelper.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
@@ -22,7 +23,7 @@ PopupButton::PopupButton(lkWidget& owner, std::string_view action, ButtonArt art
     _art->withAnimation(art.up, "up");
     if (!art.down.empty()) _art->withAnimation(art.down, "down");
     _art->gotoAndStop("up").attach();
-    _input = addHitArea(owner, _art->size());
+    _input = owner.create<lkShapeNode>().drawRect(_art->width(), _art->height(), Skin::MAIN_BUTTON_COLOR, 0).attach();
     _action->setup(_input).setupCallback(action);
 }
 

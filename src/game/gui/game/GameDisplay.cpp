@@ -29,10 +29,10 @@ void GameDisplay::onCreate() {
     makeGlobal("gamedisplay", *this);
     frame().setSize(stripSize);
     if (isCakeSkin()) {
-        _background = create<DisplayBGCake>();
+        _backgroundCake = create<DisplayBGCake>();
         _objectives = create<GameDisplayGoalsCake>();
     } else {
-        _background = create<DisplayBGDragon>();
+        _backgroundDragon = create<DisplayBGDragon>();
         _objectives = create<GameDisplayGoalsDragon>();
         _avatar = create<GameAvatarDragon>();
     }
@@ -49,8 +49,8 @@ void GameDisplay::layoutCave() {
                                   stripSize.height - 0.9 * avatarHeight);
 
     const double scale = stripSize.height / DisplayBGDragon::artHeight;
-    _background->setTransformScale(scale);
-    centerAcross(_background, frame(), 0);
+    _backgroundDragon->setTransformScale(scale);
+    centerAcross(_backgroundDragon, frame(), 0);
     _objectives->setTransformScale(scale);
     _objectives->setTransformPosition(stripSize.width - widthOf(_objectives) - 2 * Skin::TINY_PAD(),
                                       walkwayLine * scale - heightOf(_objectives));

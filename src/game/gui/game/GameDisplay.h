@@ -24,7 +24,7 @@ private:
     void layoutBanner();
     void victoryAchieved(bool bonus);
 
-    Link<lkWidget> _background;
+    Link<lkWidget> _backgroundDragon, _backgroundCake;
     Link<lkWidget> _objectives;
     Link<lkWidget> _avatar;
     Link<VictoryBanner> _victoryBanner;

@@ -44,7 +44,7 @@ void GameHeader::onCreate() {
     _score = addText(*this, {0, 0}, "Score: 000,000,000", skin.format);
     frame().setSize(Skin::DESIGN_WIDTH, skin.frameHeight);
     _stars = create<GameStars>();
-    _pause = create<PauseButton>();
+    _pausebutton = create<PauseButton>();
     _settings = create<SettingsButton>();
     // The tween writes the text only from the next frame on; until then the placeholder would show.
     setScoreText(_scoreText);
@@ -61,8 +61,8 @@ void GameHeader::onRefreshLayout() {
     _score->setFontSize(skin.fontSize);
     if (skin.backdropHeight) _back->setHeight(*skin.backdropHeight);
 
-    const double buttonY = (height - _pause->frame().height()) * skin.buttonShare + skin.buttonOffset;
-    _pause->setTransformPosition(skin.buttonPad, buttonY);
+    const double buttonY = (height - _pausebutton->frame().height()) * skin.buttonShare + skin.buttonOffset;
+    _pausebutton->setTransformPosition(skin.buttonPad, buttonY);
     _settings->setTransformPosition(frame().width() - _settings->frame().width() - skin.buttonPad, buttonY);
 }
 

@@ -20,7 +20,7 @@ private:
 
     Link<lkGpuSpriteNode> _back;
     Link<lkGpuTextNode> _score;
-    Link<lkWidget> _stars, _pause, _settings;
+    Link<lkWidget> _stars, _pausebutton, _settings;
     double _scoreText = 0;
 };
 

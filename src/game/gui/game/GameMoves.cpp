@@ -32,6 +32,12 @@ void GameMoves::onRefreshLayout() {
     centerAcross(_back, frame(), 0);
     isCakeSkin() ? _moves->setPosition(_back->x() + 28, 4) : centerOn(_moves, _back);
     _moves->setText(fmt::format("Moves: {}", gameState().turnsRemaining));
+    _midPoint.reset();
+}
+
+Point GameMoves::getMidPoint() {
+    if (!_midPoint) _midPoint = _t->localToGlobal(frame().center());
+    return *_midPoint;
 }
 
 void GameMoves::showing_onStart() { tween(_t, 0.5).to(prop::y, 0).ease(Ease::expoOut); }

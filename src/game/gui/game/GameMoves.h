@@ -11,8 +11,8 @@ class GameMoves final : public lkWidget {
 public:
     static void declare(Type<GameMoves>& type);
 
-    /// On the stage.
-    Point getMidPoint() { return _t->localToGlobal(frame().center()); }
+    /// On the stage; kept until the next layout.
+    Point getMidPoint();
 
 private:
     void onCreate() override;
@@ -26,6 +26,7 @@ private:
     Auto<lkGpuSpriteNode> _back{"_back"};
     Auto<lkGpuTextNode> _moves{"_moves"};
     double _hiddenY = 0;
+    std::optional<Point> _midPoint;
 };
 
 } // namespace game

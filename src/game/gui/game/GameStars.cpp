@@ -29,48 +29,54 @@ void GameStars::onCreate() {
     frame().setSize(Skin::DESIGN_WIDTH, 18);
     const double middle = frame().center().y - look().lift;
     const std::vector<double>& thresholds = gameState().starScores;
+    _progressMax = thresholds.back();
     const auto xOf = [&](double score) { return look().inset + (frame().width() - 2 * look().inset) * shareOf(score); };
 
-    lkGpuSpriteNode& background = addPicture(*this, "scoreBar_barInside");
-    background.setScaleY(look().troughStretch);
-    centerAcrossAt(background, frame(), middle);
+    _background = addPicture(*this, "scoreBar_barInside");
+    _background->setScaleY(look().troughStretch);
+    centerAcrossAt(_background, frame(), middle);
     _barFill = addPicture(*this, "scoreBar_fill").smooth(false);
     _barFill->setPosition(look().inset, middle - _barFill->height() / 2);
-    if (look().ornate) {
-        addDots(bottomOf(background));
-        for (const double score : {thresholds[0], thresholds[1]}) {
-            auto& marker = create<lkGpuQuadNode>().setup(6, _barFill->height(), Skin::BROWN_LIGHT_TEXT_COLOR).attach();
-            centerAt(marker, xOf(score), middle);
-        }
+    if (look().ornate) addDots(bottomOf(_background));
+    const std::array bars{&_bar1, &_bar2, &_bar3};
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        lkGpuQuadNode& bar =
+            create<lkGpuQuadNode>().setup(6, _barFill->height(), Skin::BROWN_LIGHT_TEXT_COLOR).attach();
+        *bars[i] = bar;
+        centerAt(bar, xOf(thresholds[i]), middle);
+        // The cake marks the first two stars; the dragon's bar has no marks.
+        bar.setVisible(look().ornate && i < 2);
     }
-    centerAcrossAt(addPicture(*this, "scoreBar_barOutside"), frame(), middle);
+    _border = addPicture(*this, "scoreBar_barOutside");
+    centerAcrossAt(_border, frame(), middle);
 
-    for (const double score : thresholds) {
-        StarWidget& star = _stars.emplace_back(create<StarWidget>().attach());
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        StarWidget& star = stars()[i]->attach();
         star.setAchieved(false);
-        star.setTransformPosition(std::min(xOf(score), frame().width() - star.frame().width() / 2), 7);
+        star.setTransformPosition(std::min(xOf(thresholds[i]), frame().width() - star.frame().width() / 2), 7);
     }
     setProgress(gameState().currentScore);
 }
 
 void GameStars::addDots(double troughBottom) {
-    for (const bool top : {true, false}) {
+    for (Link<lkGpuSpriteNode>* row : {&_dotsTop, &_dotsBottom}) {
         lkGpuSpriteNode& dots = addPicture(*this, "dot_repeatDark");
         dots.tile(frame().width() / dots.width(), 1).setWidth(frame().width());
-        dots.setY(top ? -7 : troughBottom - 0.2 * dots.height());
+        dots.setY(row == &_dotsTop ? -7 : troughBottom - 0.2 * dots.height());
         dots.toBack();
+        *row = dots;
     }
 }
 
 double GameStars::shareOf(double score) const {
-    const double top = gameState().starScores.back();
-    return top > 0 ? std::clamp(score / top, 0.0, 1.0) : 1;
+    return _progressMax > 0 ? std::clamp(score / _progressMax, 0.0, 1.0) : 1;
 }
 
 void GameStars::setProgress(double score) {
     _progress = score;
-    for (std::size_t i = 0; i < _stars.size(); ++i) {
-        if (score >= gameState().starScores[i]) _stars[i]->setAchieved(true);
+    const std::vector<double>& thresholds = gameState().starScores;
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        if (score >= thresholds[i]) stars()[i]->setAchieved(true);
     }
     _barFill->setWidth((frame().width() - 2 * look().inset) * shareOf(score));
 }

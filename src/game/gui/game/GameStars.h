@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/gui/Layout.h"
+#include "game/gui/StarWidget.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuQuadNode.h"
 
 namespace game {
-
-class StarWidget;
 
 /// The bar under the score, which fills up to the level's three stars.
 class GameStars final : public lkWidget {
@@ -21,9 +21,12 @@ private:
 
     void addDots(double troughBottom);
     double shareOf(double score) const;
+    std::array<StarWidget*, 3> stars() const { return {_star1.get(), _star2.get(), _star3.get()}; }
 
-    Link<lkGpuSpriteNode> _barFill;
-    std::vector<Link<StarWidget>> _stars;
+    Link<lkGpuSpriteNode> _dotsTop, _dotsBottom, _background, _barFill, _border;
+    Link<lkGpuQuadNode> _bar1, _bar2, _bar3;
+    Auto<StarWidget> _star1{"_star1"}, _star2{"_star2"}, _star3{"_star3"};
+    double _progressMax = 0;
     double _progress = 0;
 };
 

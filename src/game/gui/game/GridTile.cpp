@@ -87,7 +87,6 @@ void GridTile::swapWith(GridTile& neighbour) {
     setTileType(neighbour._tileType);
     neighbour.setTileType(dragged);
     neighbour.dragStart();
-    neighbour.gpuTransform().toTop();
     dragStop();
     slideFrom(neighbour);
     neighbour.slideFrom(*this);

@@ -48,6 +48,21 @@ TEST_P(PlayScreen, InputOpensOnlyAfterTheCallToActionAndTheWalk) {
     EXPECT_TRUE(play().tilesTakeInput);
 }
 
+TEST_P(PlayScreen, ATapJustBeforeTheTimeOutSlidesTheCallToActionOutOnce) {
+    options.launch.parameters["level"] = "2";
+    launch();
+    awaitText("Level 2");
+    game().takeSounds();
+    ASSERT_TRUE(game().runUntil([] { return play().stage == "callToAction"; }));
+    game().seconds(1.8);
+    tap("tutThingClicked");
+    game().seconds(0.4);
+    EXPECT_EQ(play().stage, "callToAction");
+    game().seconds(0.2);
+    EXPECT_EQ(play().stage, "intro");
+    EXPECT_THAT(game().takeSounds(), Contains("pieceSwapPosition").Times(1));
+}
+
 TEST_P(PlayScreen, ALayoutPassChangesNothingTheSecondTime) {
     options.launch.stageSize = {640, 960};
     startLevel("2");

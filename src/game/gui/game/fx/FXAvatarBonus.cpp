@@ -6,18 +6,19 @@
 namespace game {
 
 template <class Effect>
-void FXAvatarBonus::borrow(auto... playArguments) {
+Effect& FXAvatarBonus::borrow(auto... playArguments) {
     Effect& effect = fx().getEffect<Effect>();
     effect.play(playArguments...);
     effect.attach(gpuTransform());
+    return effect;
 }
 
 FXAvatarBonus& FXAvatarBonus::setup(int tileType) {
-    borrow<FXNormalBreak>(tileType);
-    borrow<FXFavoredBreakUnderlay>(tileType);
-    borrow<FXTextSmallEffect>();
+    _normal = borrow<FXNormalBreak>(tileType);
+    _favored = borrow<FXFavoredBreakUnderlay>(tileType);
+    _text = borrow<FXTextSmallEffect>();
     gpuTransform().setScale(Globals::FX_SCALE);
-    delayS(1.1, &FXAvatarBonus::release);
+    delayS(1.1, &FXAvatarBonus::enditall);
     return *this;
 }
 

@@ -54,7 +54,14 @@ void CallToActionPopup::layoutSheet() {
 
 void CallToActionPopup::show() {
     slideIn();
-    delayS(2, &CallToActionPopup::slideOut);
+    delayS(2, &CallToActionPopup::tweenOut);
+}
+
+void CallToActionPopup::dismissClicked() {
+    if (isLeaving()) return;
+    // A tap just before the two seconds are up must not start the slide a second time.
+    cancelDelays();
+    tweenOut();
 }
 
 } // namespace game

@@ -12,7 +12,8 @@ inline constexpr Hook<> onCallToActionComplete{"onCallToActionComplete"};
 class CallToActionPopup final : public Popup {
 public:
     void show();
-    void dismissClicked() { slideOut(); }
+    void tweenOut() { slideOut(); }
+    void dismissClicked();
 
 private:
     void onCreate() override;

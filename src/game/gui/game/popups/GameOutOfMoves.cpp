@@ -19,7 +19,7 @@ void GameOutOfMoves::onCreate() {
         _giveup = addButton("giveupButtonClicked", {"btnGiveUp_up", "btnGiveUp_down"});
     } else {
         setupSheet("popup_bkg");
-        _title = addText(*this, {0.8 * frame().width(), 50}, "Out of Moves", Skin::DRAGON_POPUP_TITLE);
+        _dragonTitle = addText(*this, {0.8 * frame().width(), 50}, "Out of Moves", Skin::DRAGON_POPUP_TITLE);
         _squigglyBottom = addPicture(*this, "squigglyBottom");
         _giveup = addButton("giveupButtonClicked", {"btnBrown_up", "btnBrown_down"});
         _giveup.addPicture("btnBrown_txtGiveUp");
@@ -37,7 +37,7 @@ void GameOutOfMoves::onCreate() {
 }
 
 void GameOutOfMoves::layoutSheet() {
-    centerAcross(_title, frame(), isCakeSkin() ? 30 : 60);
+    isCakeSkin() ? centerAcross(_title, frame(), 30) : centerAcross(_dragonTitle, frame(), 60);
     centerAcrossAt(_squigglyBottom, frame(), 138);
     centerAcrossAt(_remainingGoalText, frame(), 194);
     _bar->setTransformPosition(std::floor((frame().width() - _bar->frame().width()) / 2), 242);

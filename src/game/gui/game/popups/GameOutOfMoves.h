@@ -16,7 +16,8 @@ private:
     void layoutSheet() override;
     void giveupButtonClicked();
 
-    Link<lkSceneNode> _title, _squigglyBottom, _remainingGoalText;
+    /// The cake's title is a picture, the dragon's a text.
+    Link<lkSceneNode> _title, _dragonTitle, _squigglyBottom, _remainingGoalText;
     Link<LevelInfoStarScoresBar> _bar;
     PopupButton _giveup;
 };
