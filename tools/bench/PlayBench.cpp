@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -16,7 +17,7 @@
 namespace bench {
 namespace {
 
-/// A level that does not end, played with quick drags that set off cascades.
+/// A level whose goals outlast its moves, played with quick drags that set off cascades.
 class Bout {
 public:
     Bout(std::string_view skin, std::string_view layout)
@@ -35,18 +36,24 @@ public:
     /// From the press until the board is at rest again.
     void playTurn() {
         _player.move();
+        --_movesLeft;
         _game.require(_player.awaitMove(), "the next move");
     }
+    /// A level may have no more moves than this, and one goal never falls, so the last move would end the level.
+    bool spent() const { return _movesLeft <= 1; }
 
 private:
     static std::string levelMarkup(std::string_view layout) {
         return fmt::format(R"(<grid_layout id="{}"/><tile_types>0,1,2,3,4</tile_types><scores>1,2,3</scores>{})",
-                           layout, goalsMarkup(99, 90, 6, "0,1,2"));
+                           layout, goalsMarkup(moves, 90, 6, "0,1,2"));
     }
+
+    static constexpr int moves = 40;
 
     StagedApp _app;
     TimedSession _game;
     drive::Player _player;
+    int _movesLeft = moves;
 };
 
 /// The least that the frame just drawn could cost: its batches are on the device already, and nothing is tinted.
@@ -106,10 +113,19 @@ private:
 
 std::vector<double> ownTimes(std::string_view skin, std::string_view layout) {
     constexpr std::size_t frames = 2000;
-    Bout bout(skin, layout);
     std::vector<double> times;
-    bout.game().onFrame = [&](FrameTime time) { times.push_back(time.ownMs); };
-    while (times.size() < frames) bout.playTurn();
+    // A bout whose moves are spent gives way to a new one. Its first turn, which paints the avatar's frames, is not
+    // counted, as it comes once a level.
+    std::optional<Bout> bout;
+    while (times.size() < frames) {
+        if (!bout || bout->spent()) {
+            bout.reset();
+            bout.emplace(skin, layout);
+            bout->playTurn();
+            bout->game().onFrame = [&](FrameTime time) { times.push_back(time.ownMs); };
+        }
+        bout->playTurn();
+    }
     return times;
 }
 
@@ -142,7 +158,10 @@ host::Record measurePlay(std::string_view skin) {
         noteWorst(time);
         counter.look();
     };
-    while (whole.size() < frames || counter.cascades == 0) bout.playTurn();
+    while (whole.size() < frames || counter.cascades == 0) {
+        bout.game().require(!bout.spent(), "enough moves for the frames");
+        bout.playTurn();
+    }
 
     return {{"frameToFloor", median(whole) / median(floors)},
             {"frameMs", median(whole)},
