@@ -47,7 +47,6 @@ private:
     Link<lkGpuTextNode> _notSupported;
 
     Link<IntroAnimationWidget> _introAnimation;
-    /// On a tall screen, lets the wall above the dragon's cave darken into its roof.
     Link<lkGpuTextNode> _introSkip;
     Link<lkClickable> _skip;
 
