@@ -198,7 +198,8 @@ void MainScreen::layoutMenu() {
     } else {
         const double footer = heightOf(_bottom);
         centerAcross(_notice, frame(), height - 0.45 * (footer + _notice->height()));
-        _fanpage->setTransformPosition(width - sign.width, height - footer - sign.height);
+        _fanpage->setTransformPosition(0, height - sign.height);
+        _fanpage->standAbove(width, footer);
         if (_plusOne) _plusOne->moveTo({40, lk::scene().height() - footer - 150});
     }
 }
