@@ -33,11 +33,11 @@ void AdScreen::showAd() {
 
 void AdScreen::adShowed() {
     cancelDelays(&AdScreen::leaveAd);
-    _seeTime = lk::elapsedMs();
+    _seeTime = host::truncated(lk::elapsedMs());
 }
 
 void AdScreen::adClosed() {
-    reportEvent("ad_shown", {{"viewing_duration_ms", host::truncated(lk::elapsedMs() - _seeTime)},
+    reportEvent("ad_shown", {{"viewing_duration_ms", host::truncated(lk::elapsedMs()) - _seeTime},
                              {"next_level", blob().nextLevel()},
                              {"selected_level", blob().selectedLevel()},
                              {"location", _location}});

@@ -19,8 +19,9 @@ private:
     void adSkipped();
     void leaveAd();
 
+    /// Milliseconds of the app clock when the ad showed.
+    int _seeTime = 0;
     std::string _location;
-    double _seeTime = 0;
 };
 
 } // namespace game

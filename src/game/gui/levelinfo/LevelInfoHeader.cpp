@@ -2,6 +2,7 @@
 
 #include "game/core/Skin.h"
 #include "game/gui/global/Chrome.h"
+#include "host/runtime/Value.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void LevelHeader::setup(std::string_view levelID) { _levelTitle->setText(fmt::fo
 
 void LevelHeader::onRefreshLayout() {
     _levelTitle->setSize(frame().size());
-    _levelTitle->setFontSize((isCakeSkin() ? 0.76 : 0.5) * frame().height());
+    _levelTitle->setFontSize(host::truncated((isCakeSkin() ? 0.76 : 0.5) * frame().height()));
 }
 
 } // namespace game

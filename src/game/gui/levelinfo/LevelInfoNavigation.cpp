@@ -8,11 +8,22 @@
 
 namespace game {
 
-void LevelInfoNavigation::onCreate() {
-    ButtonNavPlaySmall& play = create<ButtonNavPlaySmall>();
-    play.setupSound("playButton").setupScript(&LevelInfoNavigationScript::play);
-    frame().setSize(play.frame().size());
+void LevelInfoNavigation::declare(Type<LevelInfoNavigation>& type) {
+    type.state("play").onStart(&LevelInfoNavigation::play_onStart).onStop(&LevelInfoNavigation::play_onStop);
 }
+
+void LevelInfoNavigation::onCreate() {
+    frame().setSize(214, 82);
+    start("play");
+}
+
+void LevelInfoNavigation::play_onStart() {
+    _play = create<ButtonNavPlaySmall>();
+    _play->setupSound("playButton").setupScript(&LevelInfoNavigationScript::play);
+    frame().setSize(_play->frame().size());
+}
+
+void LevelInfoNavigation::play_onStop() { _play.release(); }
 
 void LevelInfoNavigationScript::play() {
     if (blob().lives() <= 0) return user().changeScreen<NoMoreHeartsScreen>();

@@ -4,9 +4,19 @@
 
 namespace game {
 
+class ButtonNavPlaySmall;
+
 /// Holds the Play button.
 class LevelInfoNavigation final : public lkWidget {
+public:
+    static void declare(Type<LevelInfoNavigation>& type);
+
+private:
     void onCreate() override;
+    void play_onStart();
+    void play_onStop();
+
+    Link<ButtonNavPlaySmall> _play;
 };
 
 class LevelInfoNavigationScript final : public IScript {

@@ -19,9 +19,15 @@ void FanPageWidget::onCreate() {
     _click->setup(_hitbox);
 }
 
+void FanPageWidget::standAbove(double pageWidth, double footerHeight) {
+    const Point place{pageWidth - _graphic->width(), -footerHeight};
+    _graphic->setPosition(place.x, place.y);
+    _hitbox->setPosition(place.x, place.y);
+}
+
 void FanPageWidget::tweenIn() {
     if (isDragonSkin()) {
-        tween(_graphic, 0.5).from(prop::x, frame().width()).from(prop::alpha, 0);
+        tween(_graphic, 0.5).from(prop::x, screen()->frame().width()).from(prop::alpha, 0);
         return;
     }
     _hitbox->detach();

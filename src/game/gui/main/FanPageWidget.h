@@ -10,6 +10,8 @@ public:
     static void declare(Type<FanPageWidget>& type);
 
     void tweenIn();
+    /// The dragon sign stands at the page's right edge, just above its footer, while the widget keeps the left.
+    void standAbove(double pageWidth, double footerHeight);
 
 private:
     void onCreate() override;

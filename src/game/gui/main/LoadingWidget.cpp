@@ -9,7 +9,8 @@ namespace game {
 void LoadingWidget::declare(Type<LoadingWidget>& type) {
     type.state("loadFeedback")
         .onStart(&LoadingWidget::loadFeedback_onStart)
-        .onUpdate(&LoadingWidget::loadFeedback_onUpdate);
+        .onUpdate(&LoadingWidget::loadFeedback_onUpdate)
+        .onStop(&LoadingWidget::loadFeedback_onStop);
 }
 
 const lkGpuTextFormat& LoadingWidget::textFormat() {
@@ -30,13 +31,14 @@ void LoadingWidget::loadFeedback_onUpdate() {
     if (!lkGpuTextureLibrary::currentQueue().empty()) showProgress(lkGpuTextureLibrary::currentQueueLoadProgress());
 }
 
+void LoadingWidget::loadFeedback_onStop() { showProgress(1); }
+
 void LoadingWidget::showProgress(double share) {
     _loadingText->setText(fmt::format("LOADING {}%", host::truncated(share * 100)));
 }
 
 void LoadingWidget::fadeOut() {
     stop();
-    showProgress(1);
     _loadingText->clearTweens();
     tween(_loadingText, 0.5).to(prop::alpha, 0).ease(Ease::quintOut).onComplete([this] {
         delayF(1, &lkCreation::release);

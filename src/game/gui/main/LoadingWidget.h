@@ -20,6 +20,7 @@ private:
     void onCreate() override;
     void loadFeedback_onStart();
     void loadFeedback_onUpdate();
+    void loadFeedback_onStop();
     void showProgress(double share);
 
     Link<lkGpuTextNode> _loadingText;

@@ -18,6 +18,8 @@ constexpr Point wiggle{16, 24};
 
 void MainDragonLogo::onCreate() { frame().setSize(addPicture(*this, "logo").smooth().size()); }
 
+void MainCakeLogo::declare(Type<MainCakeLogo>& type) { type.state("tweenIn").onStart(&MainCakeLogo::tweenIn_onStart); }
+
 void MainCakeLogo::onCreate() {
     _clouds = create<MainCakeClouds>();
     _clouds->setup();
@@ -35,7 +37,7 @@ void MainCakeLogo::onRefreshLayout() {
     centerAcross(_clouds, frame(), frame().height() / 3 - heightOf(_clouds) / 4);
 }
 
-void MainCakeLogo::tweenIn() {
+void MainCakeLogo::tweenIn_onStart() {
     const auto flyIn = [this](lkSceneNode& node, Point way, double fadeSeconds) {
         tween(node, fadeSeconds).from(prop::alpha, 0).ease(Ease::quadIn);
         tween(node, arrivalSeconds).from(prop::x, node.x() - way.x);

@@ -42,14 +42,23 @@ void MainScreen::declare(Type<MainScreen>& type) {
     type.listen(msg::introAnimationEnd, &MainScreen::introAnimationEnd);
     type.listen(msg::leavingMainScreen, &MainScreen::release);
     type.on(hook::onClick, &MainScreen::skipIntro);
-    type.state("loadFeedback").onStart(&MainScreen::loadFeedback_onStart).onStop(&MainScreen::loadFeedback_onStop);
-    type.state("intro").onStart(&MainScreen::intro_onStart).onStop(&MainScreen::intro_onStop);
-    type.state("menu").onStart(&MainScreen::menu_onStart);
+    type.state("common").group("default").onStart(&MainScreen::common_onStart).on(layout, &MainScreen::layoutBackdrop);
+    type.state("loadFeedback")
+        .group("other_states")
+        .onStart(&MainScreen::loadFeedback_onStart)
+        .onStop(&MainScreen::loadFeedback_onStop)
+        .on(layout, &MainScreen::layoutLoading);
+    type.state("intro")
+        .group("other_states")
+        .onStart(&MainScreen::intro_onStart)
+        .onStop(&MainScreen::intro_onStop)
+        .on(layout, &MainScreen::layoutIntro);
+    type.state("menu").group("other_states").onStart(&MainScreen::menu_onStart).on(layout, &MainScreen::layoutMenu);
 }
 
 void MainScreen::onChangeTo() {
     scaleToWidth();
-    addBackdrop();
+    start("common");
     if (lk::platform().notSupported()) {
         _notSupported = addText(*this, {600, 240}, "Sorry!\nDevice Not Supported\nSee App Description In Store",
                                 LoadingWidget::textFormat());
@@ -60,14 +69,11 @@ void MainScreen::onChangeTo() {
 
 void MainScreen::onRefreshLayout() {
     scaleToWidth();
-    layoutBackdrop();
     if (_notSupported) centerIn(_notSupported, frame());
-    if (_loading) centerAcross(_loading, frame(), frame().height() / 2);
-    if (_introAnimation) layoutIntro();
-    if (_nav) layoutMenu();
+    relay(layout);
 }
 
-void MainScreen::addBackdrop() {
+void MainScreen::common_onStart() {
     if (isCakeSkin()) {
         _back = addPicture(*this, "wallpaperGradient");
         _top = addSpacer(*this, {0, 64});
@@ -105,6 +111,10 @@ void MainScreen::loadFeedback_onStop() {
     if (_loading) _loading->fadeOut();
 }
 
+void MainScreen::layoutLoading() {
+    if (_loading) centerAcross(_loading, frame(), frame().height() / 2);
+}
+
 void MainScreen::intro_onStart() {
     _skip = mouse(lk::stage()).click();
     if (isCakeSkin()) {
@@ -128,13 +138,18 @@ void MainScreen::intro_onStop() {
 }
 
 void MainScreen::layoutIntro() {
+    placeIntroAnimation();
+    const double gap = isCakeSkin() ? Skin::TINY_PAD() : Skin::DRAGON_TINY_PAD();
+    if (_introSkip) centerAcross(_introSkip, frame(), bottomOf(_introAnimation) + gap);
+}
+
+void MainScreen::placeIntroAnimation() {
+    if (!_introAnimation) return;
     if (isCakeSkin()) {
         centerIn(_introAnimation, frame());
     } else {
         centerAcross(_introAnimation, frame(), _bottom->transformY() - heightOf(_introAnimation));
     }
-    const double gap = isCakeSkin() ? Skin::TINY_PAD() : Skin::DRAGON_TINY_PAD();
-    if (_introSkip) centerAcross(_introSkip, frame(), bottomOf(_introAnimation) + gap);
 }
 
 void MainScreen::skipIntro() {
@@ -154,16 +169,18 @@ void MainScreen::menu_onStart() {
     const std::string& notice = setting("legalNotice");
     _notice = isCakeSkin() ? addText(*this, {300, 50}, notice, Skin::SETTINGS_TEXT_FORMAT)
                            : addText(*this, {350, 50}, notice, Skin::DRAGON_MAP_STARCOUNT).withSize(24);
+    _nav->start("notauthed");
+    _nav->relay(MainScreenNavigation::disallow);
+    _nav->relay(MainScreenNavigation::hide);
+    _nav->relay(MainScreenNavigation::show);
     _logo->layoutScaleWeight = _nav->layoutScaleWeight = 1;
     refreshLayout();
 
-    _nav->allowPlayAfter(timing().playAllowed);
+    delayS(timing().playAllowed, [this] { _nav->relay(MainScreenNavigation::clear); });
     riseIn(_nav->gpuTransform());
+    if (_cakeLogo) riseIn(_notice);
+    _logo->start("tweenIn");
     _fanpage->tweenIn();
-    if (_cakeLogo) {
-        riseIn(_notice);
-        _cakeLogo->tweenIn();
-    }
 }
 
 void MainScreen::riseIn(lkSceneNode& node) {
@@ -175,6 +192,8 @@ void MainScreen::riseIn(lkSceneNode& node) {
 }
 
 void MainScreen::layoutMenu() {
+    // The dragon's last frame stays under the menu, and must keep to the footer when the stage changes.
+    placeIntroAnimation();
     const double width = frame().width(), height = frame().height();
     stackDown(*this, {0, 0, width, height}, {_top, _logo, _nav, _bottom}, isCakeSkin() ? 0 : minimumPad(frame(), 20));
 
@@ -186,7 +205,8 @@ void MainScreen::layoutMenu() {
     } else {
         const double footer = heightOf(_bottom);
         centerAcross(_notice, frame(), height - 0.45 * (footer + _notice->height()));
-        _fanpage->setTransformPosition(width - sign.width, height - footer - sign.height);
+        _fanpage->setTransformPosition(0, height - sign.height);
+        _fanpage->standAbove(width, footer);
         if (_plusOne) _plusOne->moveTo({40, lk::scene().height() - footer - 150});
     }
 }

@@ -22,16 +22,21 @@ private:
     void onChangeTo() override;
     void onRefreshLayout() override;
 
-    void addBackdrop();
+    /// Relayed by every layout to the running states.
+    static constexpr Message<> layout{"onRefreshLayout"};
+
+    void common_onStart();
     void layoutBackdrop();
 
     void loadFeedback_onStart();
     void loadFeedback_onStop();
+    void layoutLoading();
 
     void loadComplete() { start("intro"); }
     void intro_onStart();
     void intro_onStop();
     void layoutIntro();
+    void placeIntroAnimation();
     void skipIntro();
 
     void introAnimationEnd() { start("menu"); }
@@ -47,7 +52,6 @@ private:
     Link<lkGpuTextNode> _notSupported;
 
     Link<IntroAnimationWidget> _introAnimation;
-    /// On a tall screen, lets the wall above the dragon's cave darken into its roof.
     Link<lkGpuTextNode> _introSkip;
     Link<lkClickable> _skip;
 

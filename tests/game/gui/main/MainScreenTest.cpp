@@ -1,7 +1,9 @@
 #include "game/User.h"
 #include "game/gui/ad/AdScreen.h"
 #include "game/gui/main/MainScreen.h"
+#include "game/gui/main/MainScreenNavigation.h"
 #include "game/gui/splashA/SplashAScreen.h"
+#include "lumenkit/core/lkFlow.h"
 #include "lumenkit/core/lkPlatform.h"
 #include "lumenkit/plugins/chartboost/lkChartBoostPlugin.h"
 #include "support/GameFixture.h"
@@ -71,6 +73,18 @@ TEST_F(Title, playWaitsUntilItCanBeSeen) {
         game().seconds(0.3);
         EXPECT_TRUE(playAllowed()) << skin;
     }
+}
+
+TEST_F(Title, runsItsStagesAsStatesBesideTheBackdrop) {
+    launchToIntro();
+    auto& title = dynamic_cast<MainScreen&>(*lk::flow().currentScreen());
+    EXPECT_EQ(title.currentState("default"), "common");
+    EXPECT_EQ(title.currentState("other_states"), "intro");
+    game().tap(middle);
+    EXPECT_EQ(title.currentState("default"), "common");
+    EXPECT_EQ(title.currentState("other_states"), "menu");
+    ASSERT_THAT(onScreen<MainScreenNavigation>(title), SizeIs(1));
+    EXPECT_EQ(onScreen<MainScreenNavigation>(title)[0]->currentState("nav_group"), "notauthed");
 }
 
 TEST_F(Title, anUnsupportedDeviceIsToldSo) {
