@@ -23,8 +23,9 @@ void StarWidget::onCreate() {
     _icon->addAnimationUsingTexturesFromLibraryAtlas("game", look.off, "off");
     _icon->gotoAndStop(isCakeSkin() ? "on" : "off").attach().setPivot(look.pivot.x, look.pivot.y);
     frame().setSize(32, 34);
-    // Placed once: a layout pass in the middle of a pop would see the grown icon.
-    centerIn(_icon, frame());
+    // Placed once: a layout pass in the middle of a pop would see the grown icon. The icon turns about its middle, so
+    // this puts that middle near the widget's own origin, where the bar places each star.
+    _icon->setPosition((frame().width() - _icon->width()) / 2, (frame().height() - _icon->height()) / 2);
 }
 
 StarWidget& StarWidget::attach() {
