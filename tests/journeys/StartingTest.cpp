@@ -30,14 +30,14 @@ protected:
     support::TempDir scratch;
 };
 
-/// A desktop on which a message box stays up until the test closes it. Its helper stands in for the box itself,
-/// which a bare X server has no fonts for.
+/// A desktop on which a message box stays up until the test closes it, or for two minutes at most. Its helper stands in
+/// for the box itself, which a bare X server has no fonts for.
 class Desktop {
 public:
     explicit Desktop(const support::TempDir& folder) : _helper(folder.path() / "zenity") {
         folder.write("zenity",
                      "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.shown\"\n"
-                     "while [ ! -e \"$0.closed\" ]; do sleep 0.01; done\n");
+                     "i=0; while [ ! -e \"$0.closed\" ] && [ $i -lt 12000 ]; do sleep 0.01; i=$((i+1)); done\n");
         std::filesystem::permissions(_helper, std::filesystem::perms::owner_all);
     }
 
