@@ -17,7 +17,7 @@ class lkAction;
 
 /// The base of nearly every class: on top of ownership it has listeners, named states, action methods, auto fields,
 /// tweens, delays and scripts. docs/architecture.md shows them at work.
-class lkObject : public lkCreation, public virtual IListener {
+class lkObject : public lkCreation, public IListener {
 public:
     lkObject();
 

@@ -19,7 +19,7 @@ class lkCreator;
 /// release. Every object of the object base is one.
 struct IListener {};
 /// At most one object of the class lives at a time; `create` hands back the live one.
-struct ISingleton : virtual IListener {};
+struct ISingleton : IListener {};
 /// Released objects are pooled and handed out again. Debug builds check that they were reset.
 struct IRecyclable {};
 /// The same, with the check in every build.
