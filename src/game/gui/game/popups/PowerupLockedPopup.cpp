@@ -22,14 +22,14 @@ void PowerupLockedPopup::setup(std::string_view powerupID) {
 
 void PowerupLockedPopup::layoutSheet() {
     const double height = frame().height();
-    centerAcrossAt(_title, frame(), (isCakeSkin() ? 0.15 : 0.2) * height);
-    if (_powerupBackground) {
-        centerIn(_powerupBackground, frame());
-        _powerup->setPosition(_powerupBackground->position());
+    centerAcrossAt(title(), frame(), (isCakeSkin() ? 0.15 : 0.2) * height);
+    if (const Link<lkGpuSpriteNode>& background = iconBackground()) {
+        centerIn(background, frame());
+        icon().setPosition(background->position());
     } else {
-        centerIn(_powerup, frame());
+        centerIn(icon(), frame());
     }
-    centerAcrossAt(_description, frame(), 0.75 * height);
+    centerAcrossAt(description(), frame(), 0.75 * height);
 }
 
 } // namespace game

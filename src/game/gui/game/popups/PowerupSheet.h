@@ -17,6 +17,7 @@ protected:
 
     static constexpr double iconScale = 1.5;
 
+private:
     Link<lkGpuTextNode> _title, _description;
     Link<lkGpuSpriteNode> _powerupBackground, _powerup;
 };
