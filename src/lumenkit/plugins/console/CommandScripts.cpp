@@ -33,7 +33,7 @@ std::string lkCommandScriptList::onRun(const List& arguments) {
     const Link<lkCommandManager> registry = referent<lkCommandManager>(onlyArgument(arguments));
     std::string reply = "Available Commands:\n-------------------";
     for (const lkCommand* command : registry->commands())
-        reply += fmt::format("\n{} - [object {}]", command->name(), command->className());
+        reply += fmt::format("\n{} - [object {}]", command->command(), command->className());
     return reply;
 }
 

@@ -15,7 +15,8 @@ std::vector<std::string> textsOf(const List& values) {
 } // namespace
 
 lkCommand& lkCommand::addParameter(std::string_view name, ParameterType type) {
-    _params.emplace_back(name, type);
+    _params.emplace_back(name);
+    _paramTypes.push_back(type);
     return *this;
 }
 
@@ -27,10 +28,10 @@ lkCommand& lkCommand::addMan(std::string_view line) {
 std::string lkCommand::man() { return fmt::format("{}", fmt::join(_man, "\n")); }
 
 Record lkCommand::recordOf(const Words& words) const {
-    Record record{{"command", name()}};
+    Record record{{"command", _command}};
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i < _params.size())
-            record[_params[i].first] = convertWord(words[i], _params[i].second);
+            record[_params[i]] = convertWord(words[i], _paramTypes[i]);
         else
             record[fmt::format("p{}", i)] = words[i];
     }
@@ -65,9 +66,14 @@ const Value& ICommandScript::onlyArgument(const List& arguments) {
     return arguments.front();
 }
 
-void lkScriptCommand::setup(ScriptSource script, List fixedArguments) {
+void lkScriptCommand::setup(ScriptSource script, lkCreation* target, List fixedArguments) {
     _script = script;
     _args = std::move(fixedArguments);
+    if (target) {
+        _target = *target;
+        _args.insert(_args.begin(), reference(*target));
+    }
+    _desiredArgsString = _script(*this).params();
 }
 
 std::string lkScriptCommand::perform(const Words& words) {

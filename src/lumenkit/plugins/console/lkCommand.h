@@ -23,12 +23,17 @@ public:
 
     std::string man() override;
 
+    const std::string& command() const { return _command; }
+    void setCommand(std::string_view command) { _command = command; }
+
 protected:
     /// The command's name under "command", and the words.
     Record recordOf(const Words& words) const;
 
 private:
-    std::vector<std::pair<std::string, ParameterType>> _params;
+    std::string _command;
+    std::vector<std::string> _params;
+    std::vector<ParameterType> _paramTypes;
     std::vector<std::string> _man;
 };
 
@@ -76,14 +81,17 @@ class lkScriptCommand final : public lkCommand {
 public:
     using ScriptSource = ICommandScript& (*)(lkObject& runner);
 
-    void setup(ScriptSource script, List fixedArguments);
+    /// With a target, it is the first of the fixed arguments.
+    void setup(ScriptSource script, lkCreation* target, List fixedArguments);
     std::string perform(const Words& words) override;
     std::string man() override;
-    std::optional<std::string> params() { return _script(*this).params(); }
+    const std::optional<std::string>& params() const { return _desiredArgsString; }
 
 private:
     ScriptSource _script = nullptr;
+    Link<lkCreation> _target;
     List _args;
+    std::optional<std::string> _desiredArgsString;
 };
 
 } // namespace lumenkit

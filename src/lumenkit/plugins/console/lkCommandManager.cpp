@@ -16,6 +16,7 @@ lkCommandManager* lkCommandManager::instance() {
 }
 
 void lkCommandManager::onCreate() {
+    _commands = create<lkCommandsLookup>();
     registerScript<lkCommandScriptMan>("man");
     registerScript<lkCommandScriptList>("list", this);
     registerFunction("help", [](const Record&) {
@@ -37,9 +38,10 @@ Link<lkCommand> lkCommandManager::add(std::string_view name, lkCreator* owner, a
         return existing;
     }
     Command& command = (owner ? owner : registry)->create<Command>();
-    command.setName(name);
+    command.setCommand(name);
     command.setup(setupArguments...);
-    return registry->_commands[std::string(name)] = Link<lkCommand>(command);
+    registry->_commands->enter(name, command);
+    return command;
 }
 
 Link<lkCommand> lkCommandManager::registerFunction(std::string_view name, const CommandFunction& function) {
@@ -52,8 +54,7 @@ Link<lkCommand> lkCommandManager::registerAction(lkAction& action, std::string_v
 
 Link<lkCommand> lkCommandManager::addScript(std::string_view name, lkScriptCommand::ScriptSource script,
                                             lkCreation* target, List arguments) {
-    if (target) arguments.insert(arguments.begin(), reference(*target));
-    return add<lkScriptCommand>(name, target, script, arguments);
+    return add<lkScriptCommand>(name, target, script, target, arguments);
 }
 
 std::optional<std::string> lkCommandManager::performCommand(std::string_view line) {
@@ -70,21 +71,21 @@ std::optional<std::string> lkCommandManager::performCommand(std::string_view lin
     }
 }
 
-lkCommand* lkCommandManager::find(std::string_view name) const {
-    const auto found = _commands.find(name);
-    return found != _commands.end() ? found->second.get() : nullptr;
+lkCommand* lkCommandsLookup::find(std::string_view name) const {
+    const auto found = _entries.find(name);
+    return found != _entries.end() ? found->second.get() : nullptr;
 }
 
-std::vector<lkCommand*> lkCommandManager::commands() const {
+std::vector<lkCommand*> lkCommandsLookup::commands() const {
     std::vector<lkCommand*> live;
-    for (const auto& [name, command] : _commands)
+    for (const auto& [name, command] : _entries)
         if (command) live.push_back(command.get());
     return live;
 }
 
 std::string lkCommandManager::tabComplete(std::string_view prefix) const {
     for (const lkCommand* command : commands())
-        if (command->name().starts_with(prefix)) lkLog::addLine(command->name());
+        if (command->command().starts_with(prefix)) lkLog::addLine(command->command());
     lkLog::addLine(std::string(46, '-'));
     return std::string(prefix);
 }

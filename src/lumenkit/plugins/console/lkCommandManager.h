@@ -6,8 +6,19 @@
 
 namespace lumenkit {
 
-/// The commands by name. A released one counts as absent.
-using lkCommandsLookup = std::map<std::string, Link<lkCommand>, std::less<>>;
+/// The commands by name, each entered as a link, so that a released one counts as absent.
+class lkCommandsLookup final : public lkCreation {
+public:
+    lkCommand* find(std::string_view name) const;
+    void enter(std::string_view name, lkCommand& command) { _entries[std::string(name)] = Link<lkCommand>(command); }
+    /// The live ones, sorted by name.
+    std::vector<lkCommand*> commands() const;
+
+private:
+    void onRelease() override { _entries.clear(); }
+
+    std::map<std::string, Link<lkCommand>, std::less<>> _entries;
+};
 
 /// The console's commands. Registering answers the new command, or the one that has the name already, or an empty
 /// link when there is no console.
@@ -32,9 +43,9 @@ public:
     static std::optional<std::string> performCommand(std::string_view line);
 
     bool hasCommand(std::string_view name) const { return find(name) != nullptr; }
-    lkCommand* find(std::string_view name) const;
+    lkCommand* find(std::string_view name) const { return _commands ? _commands->find(name) : nullptr; }
     /// Sorted by name.
-    std::vector<lkCommand*> commands() const;
+    std::vector<lkCommand*> commands() const { return _commands ? _commands->commands() : std::vector<lkCommand*>{}; }
     /// Logs the names that start with the prefix, and answers the prefix.
     std::string tabComplete(std::string_view prefix) const;
 
@@ -46,7 +57,7 @@ private:
     template <class Command>
     static Link<lkCommand> add(std::string_view name, lkCreator* owner, auto&&... setupArguments);
 
-    lkCommandsLookup _commands;
+    Link<lkCommandsLookup> _commands;
 };
 
 } // namespace lumenkit
