@@ -22,9 +22,13 @@ void lkNativeTextNode::onCreate() {
 
 void lkNativeTextNode::onRelease() {
     _edited.disconnect();
-    _focusLost.disconnect();
-    _pressed.disconnect();
+    if (std::exchange(_focusOut, false)) {
+        _focusLost.disconnect();
+        _pressed.disconnect();
+    }
     if (_field) _field->setStage(nullptr);
+    _field.reset();
+    _placeholder->setBitmap(nullptr);
 }
 
 host::NativeTextField& lkNativeTextNode::field() const {
@@ -87,6 +91,7 @@ lkNativeTextNode& lkNativeTextNode::change() {
 }
 
 lkNativeTextNode& lkNativeTextNode::focusOut() {
+    _focusOut = true;
     _focusLost = field().focusOut.connect([this] { tellCreator(hook::onFocusOut, *this); });
     _pressed = lk::stage().on(host::PointerEventType::down).connect([this](const host::PointerEvent& event) {
         if (event.target != _holder.get() && event.target != _field.get()) tellCreator(hook::onManualFocusOut, *this);

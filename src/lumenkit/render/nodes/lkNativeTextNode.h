@@ -71,6 +71,8 @@ private:
     std::shared_ptr<host::BitmapView> _placeholder;
     std::shared_ptr<host::NativeTextField> _field;
     host::Connection _edited, _focusLost, _pressed;
+    /// Whether focus-out watching is on.
+    bool _focusOut = false;
     bool _frozen = false;
 };
 
