@@ -143,8 +143,8 @@ private:
 
     std::string _nid;
     std::shared_ptr<host::SceneObject> _content;
-    double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1;
     bool _centered = false;
+    double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1;
 };
 
 /// Goes between a node class and its base, so that the base's chaining calls answer the node class.
