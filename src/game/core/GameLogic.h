@@ -41,6 +41,7 @@ private:
     static constexpr Message<GridTile&> onTileMouseOver{"onTileMouseOver"};
     static constexpr Message<> onTileMouseUp{"onTileMouseUp"};
 
+    void onRelease() override;
     void gameGridInitialized();
     void screenChange();
     void startAfterFrame(const char* state);

@@ -45,7 +45,7 @@ void GameLogic::dragging_onStart() {
     user().disallowFlag(Globals::ACTION_FLAG_MENU);
     _dragTarget->dragStart();
     if (snapshot.empty()) snapshot = tileCodes().values();
-    globalup = create<lkClickable>().setup(lk::stage()).raw();
+    if (!globalup) globalup = create<lkClickable>().setup(lk::stage()).raw();
     if (const double limit = gameState().dragTimelimit; limit > 0) delayS(limit, &GameLogic::tileMouseUp);
 }
 
