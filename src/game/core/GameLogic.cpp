@@ -21,6 +21,13 @@ GameState& GameLogic::gameState() {
     return *_gameState;
 }
 
+void GameLogic::onRelease() {
+    if (!_gameState) return;
+    _gameState->powerups.clear();
+    _gameState->objectives.clear();
+    _gameState.reset();
+}
+
 void GameLogic::gameGridInitialized() {
     _cleaningBoard = true;
     ShowMatchBreak::prepareEffects(gameState().rows * gameState().cols);

@@ -24,9 +24,6 @@ public:
 
     /// Built from the selected level on first use. It stays readable after the play screen has gone.
     GameState& gameState();
-    /// The match being cleared.
-    const MatchInfo& currentMatchInfo() const { return _currentMatchInfo; }
-
     void tileMouseDown(GridTile& tile);
     void tileMouseOver(GridTile& tile);
     void tileMouseUp();
@@ -35,23 +32,16 @@ public:
     bool tutorialMode() const { return _tutorialMode; }
     void setTutorialMode(bool on) { _tutorialMode = on; }
 
-private:
-    /// What has happened since the last end of a turn.
-    struct Turn {
-        int swapCount = 0;
-        int goalsCompleted = 0;
-        int totalGoalDamage = 0;
-        /// The sizes of the matches cleared, added up.
-        int totalBreaks = 0;
-        bool clearedBoard = false;
-    };
+    /// The match being cleared; the goal display reads it.
+    MatchInfo currentMatchInfo;
 
+private:
     // Relayed to the running state; a state that has no use for one ignores it.
     static constexpr Message<GridTile&> onTileMouseDown{"onTileMouseDown"};
     static constexpr Message<GridTile&> onTileMouseOver{"onTileMouseOver"};
     static constexpr Message<> onTileMouseUp{"onTileMouseUp"};
-    static constexpr Message<> explosionsFinished{"explosionsFinished"};
 
+    void onRelease() override;
     void gameGridInitialized();
     void screenChange();
     void startAfterFrame(const char* state);
@@ -83,6 +73,8 @@ private:
 
     static void declareTurnEnd(Type<GameLogic>& type);
     void checkBoardCleared();
+    void updateWholeBoardCleared();
+    int totalBreaks() const;
     void endTurn_onStart();
     Record turnReport();
     void reportTurn(bool inBonusPhase);
@@ -103,24 +95,34 @@ private:
     void fin_onStart();
 
     std::optional<GameState> _gameState;
-    Turn _turn;
-    bool _tutorialMode = false;
 
     /// The tile that holds the dragged piece.
     Link<GridTile> _dragTarget;
-    /// Catches the release anywhere on the stage.
-    Link<lkClickable> _globalup;
-    /// The board at the move's first press.
-    IntGrid _snapshot;
-    bool _hasSwapped = false;
+    /// A swap happened in this drag; after the release check, the board changed.
+    bool hasSwapped = false;
 
     /// The matches that the board began with are being taken out, unseen.
-    bool _cleaningBoard = true;
     int _cleanAttemptsThisFrame = 0;
-    std::deque<MatchInfo> _matchesQueue;
-    MatchInfo _currentMatchInfo;
-    bool _explosionsFinished = false;
-    bool _executionsFinished = false;
+    bool _cleaningBoard = true;
+
+    // What has happened since the last end of a turn.
+    int _swapCount = 0;
+    bool clearedBoardThisTurn = false;
+    int _goalsCompleted = 0;
+    int _totalGoalDamage = 0;
+
+    std::deque<MatchInfo> matchesQueue;
+    /// Catches the release anywhere on the stage.
+    Link<lkClickable> globalup;
+    /// Seconds that a tile takes to break.
+    double explosionSpeed = 0.3;
+    bool explosionsFinished = false;
+    bool executionsFinished = false;
+    bool _tutorialMode = false;
+    /// The tile codes at the move's first press, column by column.
+    std::vector<int> snapshot;
+    /// Every match cleared in this turn, or in this bonus move, in clearing order.
+    std::vector<MatchInfo> matchHistory;
 };
 
 } // namespace game

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int cleaningPassesPerFrame = 10;
 
+/// Relayed to the running state when the tiles of a match have broken.
+constexpr Message<> explosionsDone{"explosionsFinished"};
+
 } // namespace
 
 void GameLogic::declareCascade(Type<GameLogic>& type) {
@@ -23,7 +26,7 @@ void GameLogic::declareCascade(Type<GameLogic>& type) {
     type.state("finishCleaning").onStart(&GameLogic::finishCleaning_onStart);
     type.state("clearingPoints").onStart(&GameLogic::clearingPoints_onStart);
     type.state("waitingForDisplay")
-        .on(explosionsFinished, &GameLogic::waitingForDisplay_explosionsFinished)
+        .on(explosionsDone, &GameLogic::waitingForDisplay_explosionsFinished)
         .on(msg::matchExecutionComplete, &GameLogic::waitingForDisplay_matchExecutionComplete)
         .onStop(&GameLogic::waitingForDisplay_onStop);
     type.state("dropping").onStart(&GameLogic::dropping_onStart);
@@ -31,7 +34,7 @@ void GameLogic::declareCascade(Type<GameLogic>& type) {
 
 void GameLogic::searching_onStart() {
     const std::vector<MatchInfo> matches = run<CheckForMatches>(board(), gameState());
-    _matchesQueue.assign(matches.begin(), matches.end());
+    matchesQueue.assign(matches.begin(), matches.end());
 
     if (_cleaningBoard) return continueCleaning();
     if (!matches.empty()) return startAfterFrame("clearingMatches");
@@ -40,41 +43,42 @@ void GameLogic::searching_onStart() {
 }
 
 void GameLogic::continueCleaning() {
-    if (_matchesQueue.empty()) return start("finishCleaning");
+    if (matchesQueue.empty()) return start("finishCleaning");
     if (++_cleanAttemptsThisFrame <= cleaningPassesPerFrame) return start("clearingMatches");
     _cleanAttemptsThisFrame = 0;
     startAfterFrame("clearingMatches");
 }
 
 void GameLogic::clearingMatches_onStart() {
-    if (_matchesQueue.empty()) return _cleaningBoard ? start("dropping") : startAfterFrame("dropping");
-    _currentMatchInfo = std::move(_matchesQueue.front());
-    _matchesQueue.pop_front();
+    if (matchesQueue.empty()) return _cleaningBoard ? start("dropping") : startAfterFrame("dropping");
+    currentMatchInfo = std::move(matchesQueue.front());
+    matchesQueue.pop_front();
+    matchHistory.push_back(currentMatchInfo);
     start(_cleaningBoard ? "clearingPointsFast" : "clearingPoints");
 }
 
 void GameLogic::clearingPointsFast_onStart() {
-    for (const Cell cell : _currentMatchInfo.match) tileAt(cell).setTileType(Globals::TILE_BROKEN);
+    for (const Cell cell : currentMatchInfo.match) tileAt(cell).setTileType(Globals::TILE_BROKEN);
     start("clearingMatches");
 }
 
 void GameLogic::finishCleaning_onStart() {
     _cleaningBoard = false;
+    matchHistory.clear();
     start("idle");
 }
 
 void GameLogic::clearingPoints_onStart() {
     GameState& state = gameState();
-    MatchInfo& match = _currentMatchInfo;
+    MatchInfo& match = currentMatchInfo;
     playEffect(fmt::format("matchesBreak{}", lk::irand(1, 3)));
-    _turn.totalBreaks += match.size();
     state.currentScore += match.scoreValue;
     shout(msg::updateScore);
     if (state.isFavored(match.tileType)) shout(msg::doAvatarBonusEffect, match.tileType);
 
-    const double explosionSpeed = state.feverTime ? 0.1 : 0.3;
+    explosionSpeed = state.feverTime ? 0.1 : 0.3;
     run<ShowMatchBreak>(match, explosionSpeed);
-    delayS(explosionSpeed + 0.05, [this] { relay(explosionsFinished); });
+    delayS(explosionSpeed + 0.05, [this] { relay(explosionsDone); });
 
     getMoreMatchInfo(match);
     if (!match.hasDamage) return startAfter(explosionSpeed + 0.1, "clearingMatches");
@@ -85,12 +89,20 @@ void GameLogic::clearingPoints_onStart() {
 
 void GameLogic::getMoreMatchInfo(MatchInfo& match) {
     run<CheckMatchForPatterns>(match, gameState());
-    _turn.totalGoalDamage += run<CalculateGoalCompletion>(match, gameState());
+    _totalGoalDamage += run<CalculateGoalCompletion>(match, gameState());
 }
 
 void GameLogic::clearOutCompletedObjectives() {
-    const auto removed = std::erase_if(gameState().objectives, [](const auto& goal) { return goal->completed; });
-    _turn.goalsCompleted += static_cast<int>(removed);
+    // Only the goals in play can be completed; the later ones move up into the freed slots.
+    std::vector<GameState::Goal>& goals = gameState().objectives;
+    for (std::size_t slot = 0; slot < goals.size() && slot < static_cast<std::size_t>(gameState().objectivesShown);) {
+        if (!goals[slot]->completed) {
+            ++slot;
+            continue;
+        }
+        goals.erase(goals.begin() + static_cast<std::ptrdiff_t>(slot));
+        ++_goalsCompleted;
+    }
 }
 
 void GameLogic::waitForDisplay(const char* thenState) {
@@ -99,16 +111,16 @@ void GameLogic::waitForDisplay(const char* thenState) {
 }
 
 void GameLogic::waitingForDisplay_explosionsFinished() {
-    _explosionsFinished = true;
-    if (_executionsFinished) next();
+    explosionsFinished = true;
+    if (executionsFinished) next();
 }
 
 void GameLogic::waitingForDisplay_matchExecutionComplete() {
-    _executionsFinished = true;
-    if (_explosionsFinished) next();
+    executionsFinished = true;
+    if (explosionsFinished) next();
 }
 
-void GameLogic::waitingForDisplay_onStop() { _explosionsFinished = _executionsFinished = false; }
+void GameLogic::waitingForDisplay_onStop() { explosionsFinished = executionsFinished = false; }
 
 void GameLogic::dropping_onStart() {
     if (_cleaningBoard) {

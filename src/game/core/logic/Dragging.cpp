@@ -44,8 +44,8 @@ void GameLogic::dragging_onStart() {
     // The back key would otherwise open a popup over a move that is half made.
     user().disallowFlag(Globals::ACTION_FLAG_MENU);
     _dragTarget->dragStart();
-    if (_snapshot.empty()) _snapshot = tileCodes();
-    _globalup = create<lkClickable>().setup(lk::stage()).raw();
+    if (snapshot.empty()) snapshot = tileCodes().values();
+    if (!globalup) globalup = create<lkClickable>().setup(lk::stage()).raw();
     if (const double limit = gameState().dragTimelimit; limit > 0) delayS(limit, &GameLogic::tileMouseUp);
 }
 
@@ -53,18 +53,18 @@ void GameLogic::dragging_onTileMouseOver(GridTile& tile) {
     if (!_dragTarget->isAdjacent(tile)) return;
     if (IBoardTutorial* guide = guideOf(tile); guide && !guide->attemptTileMouseOver(tile)) return;
     playEffect("pieceSwapPosition");
-    ++_turn.swapCount;
-    _hasSwapped = true;
+    ++_swapCount;
+    hasSwapped = true;
     _dragTarget->swapWith(tile);
     _dragTarget = tile;
 }
 
 void GameLogic::dragging_onTileMouseUp() {
     playEffect("pieceDropAfterMove");
-    const bool boardChanged = _hasSwapped && _snapshot != tileCodes();
-    _hasSwapped = false;
-    _snapshot = {};
-    if (!boardChanged) return start("idle");
+    if (hasSwapped) hasSwapped = snapshot != tileCodes().values();
+    snapshot.clear();
+    if (!hasSwapped) return start("idle");
+    hasSwapped = false;
 
     // The drag ends first, since that gives back the menu which the turn takes away.
     stop();
@@ -74,7 +74,7 @@ void GameLogic::dragging_onTileMouseUp() {
 
 void GameLogic::dragging_onStop() {
     user().clearFlag(Globals::ACTION_FLAG_MENU);
-    _globalup.release();
+    globalup.release();
     if (_dragTarget) _dragTarget->dragStop();
     cancelDelays(&GameLogic::tileMouseUp);
 }

@@ -16,7 +16,7 @@ void GameLogic::declarePowerups(Type<GameLogic>& type) {
 void GameLogic::powerup_onTileMouseDown(GridTile& tile) { user().triggerActivatedPowerup(tile); }
 
 void GameLogic::endPowerupWithCustomMatches(const std::vector<MatchInfo>& matches) {
-    _matchesQueue.assign(matches.begin(), matches.end());
+    matchesQueue.assign(matches.begin(), matches.end());
     start("clearingMatches");
 }
 
@@ -25,7 +25,7 @@ void GameLogic::clearGoalPowerup(LevelObjective& goal) {
     const std::vector<GameState::Goal> keepAlive = gameState().objectives;
     clearOutCompletedObjectives();
     waitForDisplay("endTurn");
-    _explosionsFinished = true; // no tile breaks
+    explosionsFinished = true; // no tile breaks
     shout(msg::powerupExecuteMatchOnGoals, goal);
 }
 

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "game/User.h"
 #include "game/core/Data.h"
 #include "game/core/GameLogic.h"
@@ -34,34 +32,48 @@ void showBigText(std::string_view kind, int count = 0) {
     text.setTransformPosition(screen.frame().center().x, screen.frame().center().y);
 }
 
-bool isWholeBoardCleared() {
-    return std::ranges::all_of(tileCodes().values(),
-                               [](int code) { return code == Globals::TILE_BROKEN || code == Globals::TILE_EMPTY; });
-}
-
 } // namespace
 
 void GameLogic::declareTurnEnd(Type<GameLogic>& type) { type.state("endTurn").onStart(&GameLogic::endTurn_onStart); }
 
 void GameLogic::checkBoardCleared() {
-    if (!_turn.clearedBoard) {
-        if (!isWholeBoardCleared()) return;
-        _turn.clearedBoard = true;
-        showBigText("perfect");
+    if (!clearedBoardThisTurn) {
+        clearedBoardThisTurn = true;
+        updateWholeBoardCleared();
+        if (clearedBoardThisTurn) showBigText("perfect");
     }
+    if (!clearedBoardThisTurn) return;
     for (const auto& [rows, cols, id] : clearedBoards) {
         if (rows == gameState().rows && cols == gameState().cols) shout(msg::reportAchievement, id, 100);
     }
+}
+
+void GameLogic::updateWholeBoardCleared() {
+    const IntGrid codes = tileCodes();
+    for (const int code : codes.values()) {
+        if (code != Globals::TILE_BROKEN && code != Globals::TILE_EMPTY) {
+            clearedBoardThisTurn = false;
+            return;
+        }
+    }
+}
+
+int GameLogic::totalBreaks() const {
+    int total = 0;
+    for (const MatchInfo& match : matchHistory) total += match.size();
+    return total;
 }
 
 void GameLogic::endTurn_onStart() {
     // A turn that wins opens the bonus phase, but was itself played before it.
     const bool inBonusPhase = gameState().feverTime;
     user().endTurn();
-    if (_turn.totalBreaks >= bigTurn && !_turn.clearedBoard) showBigText("score", _turn.totalBreaks);
+    if (totalBreaks() >= bigTurn && !clearedBoardThisTurn) showBigText("score", totalBreaks());
     reportTurn(inBonusPhase);
-    _turn = {};
+    _swapCount = _goalsCompleted = _totalGoalDamage = 0;
+    clearedBoardThisTurn = false;
     gameState().activePowerupID.clear();
+    matchHistory.clear();
     shout(msg::turnEnded);
 
     if (gameState().won == 1) return start(globals().BONUS_TEST ? "feverTime" : "startVictory");
@@ -79,9 +91,9 @@ Record GameLogic::turnReport() {
         {"num_colors", state.tileTypes.size()},
         {"grid_width", state.cols},
         {"grid_height", state.rows},
-        {"total_breaks", _turn.totalBreaks},
-        {"goal_amount_progress", _turn.totalGoalDamage},
-        {"goals_completed", _turn.goalsCompleted},
+        {"total_breaks", totalBreaks()},
+        {"goal_amount_progress", _totalGoalDamage},
+        {"goals_completed", _goalsCompleted},
         {"total_goal_amount_remaining", state.totalAmountRemaining()},
     };
 }
@@ -89,8 +101,8 @@ Record GameLogic::turnReport() {
 void GameLogic::reportTurn(bool inBonusPhase) {
     const GameState& state = gameState();
     Record report = turnReport();
-    if (_turn.swapCount > 0) {
-        report["tile_swaps"] = _turn.swapCount;
+    if (_swapCount > 0) {
+        report["tile_swaps"] = _swapCount;
         reportEvent("move_taken", std::move(report));
     } else if (!inBonusPhase) {
         report["powerup_id"] = state.activePowerupID;

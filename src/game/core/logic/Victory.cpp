@@ -32,7 +32,8 @@ void GameLogic::feverTime_onStart() {
 
 void GameLogic::endBonusMove() {
     reportEvent("bonus_move", turnReport());
-    _turn.totalBreaks = 0;
+    // Only the breaks start again; the goal counters run on.
+    matchHistory.clear();
     startAfterFrame("feverTime");
 }
 

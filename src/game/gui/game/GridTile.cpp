@@ -31,10 +31,11 @@ void GridTile::onCreate() {
 
     _tileBackground->smooth().attach();
     _tileIcon->smooth().attach();
+    _tileClick->drawRect(side, side, 0, 0).attach(*_clickTransform);
     gpuTransform().attach(board().tilet());
-
-    _tileClick->drawRect(side, side, 0, 0).attach(board().inputt());
-    mouse(_tileClick).raw().hover(true);
+    _clickTransform->attach(board().inputt());
+    addDown();
+    addOver();
     _tileMouseTest->setup(_tileClick).flag(Globals::ACTION_FLAG_TILE);
 }
 
@@ -49,8 +50,17 @@ void GridTile::onRefreshLayout() {
     for (lkGpuAnimatedSpriteNode* picture : {_tileBackground.get(), _tileIcon.get()}) {
         picture->center().setPosition(middle);
     }
+    _tileClick->setPosition((frame().width() - side) / 2, (frame().height() - side) / 2);
     gpuTransform().setPosition(home());
-    _tileClick->setPosition(home());
+    _clickTransform->setPosition(home());
+}
+
+void GridTile::addDown() {
+    if (!_downClickable) _downClickable = mouse(_tileClick).raw();
+}
+
+void GridTile::addOver() {
+    if (!_overClickable) _overClickable = mouse(_tileClick).hover(true);
 }
 
 void GridTile::setTileType(int tileType) {

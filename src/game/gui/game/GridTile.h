@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/render/nodes/lkShapeNode.h"
+#include "lumenkit/render/nodes/lkTransformNode.h"
 #include "lumenkit/utils/lkCell.h"
 
 namespace game {
@@ -44,6 +45,11 @@ public:
     void tutorialOverride();
     void hideGreyout() { _greyedout.release(); }
 
+    /// The press and release of the hit area.
+    void addDown();
+    /// The pointer's entry into the hit area and its leaving.
+    void addOver();
+
     /// Already examined in that direction by the match finder's current search.
     bool touchedHor = false;
     bool touchedVer = false;
@@ -64,7 +70,11 @@ private:
     void slideFrom(const GridTile& other);
     void refreshAfterBroken();
 
+    /// On the board's input layer, at the cell.
+    Auto<lkTransformNode> _clickTransform{"_clickTransform"};
     Auto<lkShapeNode> _tileClick{"_tileClick"};
+    Link<lkClickable> _downClickable;
+    Link<lkClickable> _overClickable;
     /// Never answered: its permission decides whether presses count.
     Auto<lkClickAction> _tileMouseTest{"tileMouseTest"};
     Auto<lkGpuAnimatedSpriteNode> _tileBackground{"_tileBackground"};

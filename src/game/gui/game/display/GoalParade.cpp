@@ -42,7 +42,7 @@ void GoalParade::startIntro() {
 }
 
 void GoalParade::executeMatchOnGoals() {
-    const MatchInfo& match = user().gameLogic().currentMatchInfo();
+    const MatchInfo& match = user().gameLogic().currentMatchInfo;
     for (std::size_t slot = 0; match.hasDamage && slot < _objectives.size(); ++slot) {
         showDamage(_objectives[slot], match.damageTo(slot));
     }

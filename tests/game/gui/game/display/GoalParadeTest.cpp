@@ -4,7 +4,10 @@
 #include "game/gui/game/display/GoalsRemaining.h"
 #include "game/gui/game/display/PatternBadge.h"
 #include "game/gui/game/display/VictoryBanner.h"
+#include "game/gui/game/display/dragon/GoalGemWidget.h"
 #include "game/gui/game/display/dragon/GoalHealthBarWidget.h"
+#include "host/gpu/Image.h"
+#include "host/gpu/Texture.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "support/GameFixture.h"
@@ -238,6 +241,23 @@ TEST_P(GoalParadeTest, CountsStayOnScreenAndClearOfEachOther) {
                 EXPECT_LT(counter->gpuTransform().localToGlobal({width, 0}).x, size.width + 0.5);
             }
             taken = onStage(goal, 36).x;
+        }
+    }
+}
+
+class DragonParade : public GoalParadeTest {};
+INSTANTIATE_TEST_SUITE_P(Dragon, DragonParade, testing::Values("dragon"));
+
+// The last slot's centre is nearer the screen's edge than half a gem, so the treasure must be narrower than its gem.
+TEST_P(DragonParade, TheTreasuresOfAFullStripStayOnScreen) {
+    for (const Size size : {Size{640, 1136}, Size{720, 1560}}) {
+        options.launch.stageSize = size;
+        startWith(3, {{"health", 3}, {"health", 3}, {"health", 3}});
+        for (GoalWidget& goal : theOne<GoalParade>().objectives()) {
+            const lkGpuSpriteNode& icon = *onScreen<lkGpuSpriteNode>(*onScreen<GoalGemWidget>(goal).at(0)).at(0);
+            const host::gpu::Texture& treasure = *icon.image().texture();
+            const double right = (treasure.trim().x + treasure.trim().width) * treasure.width();
+            EXPECT_LT(icon.localToGlobal({right, 0}).x, size.width + 0.5) << "at " << size.width << " wide";
         }
     }
 }
