@@ -1,4 +1,6 @@
+#include "game/gui/map/LevelNodeWidget.h"
 #include "game/gui/map/lives/HeartCountdown.h"
+#include "host/runtime/Stage.h"
 #include "lumenkit/plugins/console/lkCommandManager.h"
 #include "support/LoopFixture.h"
 
@@ -30,10 +32,30 @@ TEST_P(Map, LevelsTakeNoTapUntilTheCameraHasLanded) {
 
 TEST_P(Map, APageWithoutALayoutCanBeLeftByTheArrows) {
     replaceAppFile("map_layouts.xml", "<maps/>");
-    startOnMap();
+    // Every node sits at the page's origin, and the last one made lies on top.
+    startOnMapAfter(7);
     tap("gotoNextMap");
     tap("gotoPrevMap");
     openNewestLevel();
+}
+
+TEST_P(Map, ALockedNodeTakesATapAndDoesNothing) {
+    startOnMap();
+    awaitMap();
+    const std::vector<LevelNodeWidget*> nodes = onScreen<LevelNodeWidget>();
+    ASSERT_EQ(nodes.size(), 8);
+    const host::SceneObject& locked = *nodes.at(1)->transform().content();
+    const host::Point place = locked.localToGlobal({0, 0});
+    EXPECT_TRUE(locked.contains(lk::stage().targetAt(place)));
+
+    game().takeSounds();
+    game().takeEvents();
+    game().tap(place);
+    game().seconds(1);
+    EXPECT_EQ(drive::currentScreen(), "MapScreen");
+    EXPECT_THAT(game().takeSounds(), testing::Not(testing::Contains("buttonClick")));
+    EXPECT_THAT(game().takeEvents(), testing::IsEmpty());
+    EXPECT_EQ(blob().selectedLevel(), "1");
 }
 
 TEST_P(Map, TheLevelCommandRefusesALevelThatNoMapHolds) {

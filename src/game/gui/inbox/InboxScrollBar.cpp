@@ -19,7 +19,7 @@ void InboxScrollBar::declare(Type<InboxScrollBar>& type) {
 void InboxScrollBar::onCreate() {
     using Strip = UprightStrip;
     _track = create<Strip>().setup("inboxScrollBar_top", "inboxScrollBar_fill", "inboxScrollBar_bottom",
-                                   Strip::Order::middleFirst, Strip::Seams::overlapping);
+                                   Strip::Order::middleFirst, Strip::Seams::bottomOverlapping);
     _marker = create<Strip>().setup("inboxScrollBarMarker_top", "inboxScrollBarMarker_middle",
                                     "inboxScrollBarMarker_bottom", Strip::Order::topFirst, Strip::Seams::abutting);
     frame().setWidth(widthOf(_track));

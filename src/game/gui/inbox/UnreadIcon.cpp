@@ -11,12 +11,18 @@ void UnreadIcon::onCreate() {
     _icon = create<lkGpuAnimatedSpriteNode>();
     _icon->withAnimation("unreadMessages_some", "some").withAnimation("unreadMessages_none", "none").attach();
     _unread = addText(*this, {50, 50}, "", isCakeSkin() ? Skin::INBOX_UNREAD_TEXT_FORMAT : Skin::DRAGON_INBOX_COUNT);
-    refresh();
     frame().setSize(_icon->size());
 
     // Where the badge is drawn on an icon of 129 by 143.
     const Point badge = isCakeSkin() ? Point{110, 20} : Point{108, 24};
     centerAt(_unread, badge.x / 129 * _icon->width(), badge.y / 143 * _icon->height());
+}
+
+UnreadIcon& UnreadIcon::setup(std::string_view count, std::string_view animation) {
+    _unread->setText(count);
+    _icon->gotoAndStop(animation);
+    refresh();
+    return *this;
 }
 
 void UnreadIcon::refresh() {

@@ -7,6 +7,8 @@ namespace game {
 /// The envelope, with the number of unread messages on its badge.
 class UnreadIcon final : public lkWidget {
 public:
+    /// Shows that count and animation ("some" or "none") until the real count is read, which is at once.
+    UnreadIcon& setup(std::string_view count, std::string_view animation);
     void refresh();
 
 private:

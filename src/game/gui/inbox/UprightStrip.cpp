@@ -11,7 +11,8 @@ UprightStrip& UprightStrip::setup(std::string_view top, std::string_view middle,
     if (order == Order::topFirst) _middle = addPicture(*this, middle);
     _bottom = addPicture(*this, bottom);
     _capsHeight = _top->height() + _bottom->height();
-    _overlap = seams == Seams::overlapping ? 1 : 0;
+    _topOverlap = seams == Seams::overlapping ? 1 : 0;
+    _bottomOverlap = seams == Seams::abutting ? 0 : 1;
     frame().setSize(_bottom->width(), _capsHeight);
     return *this;
 }
@@ -27,9 +28,9 @@ void UprightStrip::span(double top, double height) {
 
     const double middle = std::max(0.0, height - _capsHeight);
     _middle->setVisible(middle > 0);
-    _middle->setY(_top->height() - _overlap);
+    _middle->setY(_top->height() - _topOverlap);
     _middle->setHeight(middle);
-    _bottom->setY(_middle->y() + middle - _overlap);
+    _bottom->setY(_middle->y() + middle - _bottomOverlap);
 }
 
 } // namespace game

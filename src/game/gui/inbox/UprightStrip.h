@@ -10,8 +10,8 @@ public:
     /// Which piece is drawn first, under the others.
     enum class Order { middleFirst, topFirst };
     /// `overlapping` pieces reach one unit into their neighbours, and so hide the seams of the frames; `abutting`
-    /// ones stand end to end.
-    enum class Seams { overlapping, abutting };
+    /// ones stand end to end; with `bottomOverlapping` only the bottom cap reaches into the middle.
+    enum class Seams { overlapping, abutting, bottomOverlapping };
 
     UprightStrip& setup(std::string_view top, std::string_view middle, std::string_view bottom, Order order,
                         Seams seams);
@@ -24,7 +24,8 @@ private:
     Link<lkGpuSpriteNode> _middle;
     Link<lkGpuSpriteNode> _bottom;
     double _capsHeight = 0;
-    double _overlap = 0;
+    double _topOverlap = 0;
+    double _bottomOverlap = 0;
 };
 
 } // namespace game

@@ -12,13 +12,14 @@ namespace {
 constexpr double arrivalSeconds = 3.7;
 /// From where the airship starts to where it stays; the clouds come the opposite way.
 constexpr Point flight{400, -300};
-constexpr Point wiggle{16, 24};
 
 } // namespace
 
 void MainDragonLogo::onCreate() { frame().setSize(addPicture(*this, "logo").smooth().size()); }
 
-void MainCakeLogo::declare(Type<MainCakeLogo>& type) { type.state("tweenIn").onStart(&MainCakeLogo::tweenIn_onStart); }
+void MainCakeLogo::declare(Type<MainCakeLogo>& type) {
+    type.state("tweenIn").onStart(&MainCakeLogo::tweenIn_onStart).onStop(&MainCakeLogo::tweenIn_onStop);
+}
 
 void MainCakeLogo::onCreate() {
     _clouds = create<MainCakeClouds>();
@@ -38,13 +39,14 @@ void MainCakeLogo::onRefreshLayout() {
 }
 
 void MainCakeLogo::tweenIn_onStart() {
+    _timeline = timeline();
     const auto flyIn = [this](lkSceneNode& node, Point way, double fadeSeconds) {
-        tween(node, fadeSeconds).from(prop::alpha, 0).ease(Ease::quadIn);
-        tween(node, arrivalSeconds).from(prop::x, node.x() - way.x);
-        tween(node, arrivalSeconds).from(prop::y, node.y() - way.y).ease(Ease::cubicInOut);
+        _timeline.at(0, node, fadeSeconds).from(prop::alpha, 0).ease(Ease::quadIn);
+        _timeline.at(0, node, arrivalSeconds).from(prop::x, node.x() - way.x).ease(Ease::quadOut);
+        _timeline.at(0, node, arrivalSeconds).from(prop::y, node.y() - way.y).ease(Ease::cubicInOut);
     };
     const auto bob = [this](const auto& axis, double distance, double after) {
-        tween(_blimp, arrivalSeconds)
+        _timeline.at(0, _blimp, arrivalSeconds)
             .by(axis, distance)
             .ease(Ease::quadInOut)
             .delay(after)
@@ -54,13 +56,15 @@ void MainCakeLogo::tweenIn_onStart() {
 
     flyIn(_clouds->gpuTransform(), flight * -1, 1.5);
     flyIn(_blimp, flight, 0.75);
-    bob(prop::x, wiggle.x, 1.5 * arrivalSeconds);
-    bob(prop::y, wiggle.y, arrivalSeconds);
-    tween(_logo, 1)
+    bob(prop::x, _wiggleX, 1.5 * arrivalSeconds);
+    bob(prop::y, _wiggleY, arrivalSeconds);
+    _timeline.at(0, _logo, 1)
         .from(prop::y, _logo->y() + 32)
         .from(prop::alpha, 0)
         .ease(Ease::backOut)
         .delay(0.66 * arrivalSeconds);
 }
+
+void MainCakeLogo::tweenIn_onStop() { _timeline.kill(); }
 
 } // namespace game

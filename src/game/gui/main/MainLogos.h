@@ -25,10 +25,15 @@ private:
     void onRefreshLayout() override;
     /// Flies in, and then bobs for ever.
     void tweenIn_onStart();
+    void tweenIn_onStop();
 
     Link<MainCakeClouds> _clouds;
     Link<lkGpuAnimatedSpriteNode> _blimp;
     Link<lkGpuSpriteNode> _logo;
+    /// How far the airship bobs, once it has arrived.
+    double _wiggleX = 16;
+    double _wiggleY = 24;
+    lkTimeline _timeline;
 };
 
 } // namespace game

@@ -38,6 +38,12 @@ void LevelNodeWidget::onCreate() {
     _icon->gotoAndStop(states).attach();
     centerIn(_icon, frame());
     _click->flag(Globals::ACTION_FLAG_LEVEL_NODE);
+
+    // Locked nodes take presses too, so that a tap on one never reaches the map behind.
+    _levelBtn = addHitArea(*this, _icon->size()).center();
+    create<PressSound>().setup(*_levelBtn, _click);
+    _label = addText(*this, {64, 56}, "1", look().label);
+    centerAt(_label, look().labelMiddle.x, look().labelMiddle.y);
 }
 
 LevelNodeWidget& LevelNodeWidget::setup(const Xml& level) {
@@ -48,16 +54,14 @@ LevelNodeWidget& LevelNodeWidget::setup(const Xml& level) {
 
 void LevelNodeWidget::showOpen() {
     _icon->gotoAndStop(states, user().getLevelStars(_levelID));
-    centerAt(addText(*this, {64, 56}, _levelID, look().label), look().labelMiddle.x, look().labelMiddle.y);
-
-    const lkSceneNode& levelBtn = addHitArea(*this, _icon->size()).center();
-    create<PressSound>().setup(levelBtn, _click);
-    _click->setup(levelBtn).pushScript<LevelNodeClickHandler>();
+    _label->setText(_levelID);
+    _click->setup(*_levelBtn).pushScript<LevelNodeClickHandler>();
     _click->clearSpecific();
 }
 
 void LevelNodeWidget::showLocked() {
     _icon->gotoAndStop(states, look().lockedFrame);
+    _label.release();
     if (isDragonSkin()) centerOn(addPicture(*this, "stageState_lock"), _icon);
     _click->disallow();
 }

@@ -23,6 +23,8 @@ private:
 
     Auto<lkClickAction> _click{"levelNodeClicked"};
     Link<lkGpuAnimatedSpriteNode> _icon;
+    Link<lkGpuTextNode> _label;
+    Link<lkShapeNode> _levelBtn;
     std::string _levelID;
 };
 

@@ -22,7 +22,7 @@ void GameOutOfMoves::onCreate() {
         _dragonTitle = addText(*this, {0.8 * frame().width(), 50}, "Out of Moves", Skin::DRAGON_POPUP_TITLE);
         _squigglyBottom = addPicture(*this, "squigglyBottom");
         _giveup = addButton("giveupButtonClicked", {"btnBrown_up", "btnBrown_down"});
-        _giveup.addPicture("btnBrown_txtGiveUp");
+        _giveupLabel = _giveup.addPicture("btnBrown_txtGiveUp");
     }
 
     const std::size_t left = gameState().objectives.size();
@@ -42,6 +42,7 @@ void GameOutOfMoves::layoutSheet() {
     centerAcrossAt(_remainingGoalText, frame(), 194);
     _bar->setTransformPosition(std::floor((frame().width() - _bar->frame().width()) / 2), 242);
     centerAcross(_giveup, frame(), 313);
+    if (_giveupLabel) centerAcross(_giveupLabel, frame(), 313);
 }
 
 void GameOutOfMoves::giveupButtonClicked() {

@@ -18,6 +18,8 @@ private:
 
     /// The cake's title is a picture, the dragon's a text.
     Link<lkSceneNode> _title, _dragonTitle, _squigglyBottom, _remainingGoalText;
+    /// Taller than the dragon's button: it carries a picture under it.
+    Link<lkSceneNode> _giveupLabel;
     Link<LevelInfoStarScoresBar> _bar;
     PopupButton _giveup;
 };
