@@ -24,7 +24,7 @@ void lkObject::enrolAutoField(AutoField field) {
 void lkObject::_create() {
     underConstruction = nullptr;
     for (const auto& [field, fill] : _autoFields) fill(*this, field);
-    listen();
+    if (typeInfo().listener) listen();
     lkCreation::_create();
 }
 

@@ -17,11 +17,11 @@ class lkAction;
 
 /// The base of nearly every class: on top of ownership it has listeners, named states, action methods, auto fields,
 /// tweens, delays and scripts. docs/architecture.md shows them at work.
-class lkObject : public lkCreation, public IListener {
+class lkObject : public lkCreation {
 public:
     lkObject();
 
-    /// Registers the listeners that the class declares, once. Creation does it.
+    /// Registers the listeners that the class declares, once. Creation does it for an `IListener`.
     void listen();
     bool listening() const { return _listening; }
 

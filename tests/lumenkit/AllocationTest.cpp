@@ -27,7 +27,7 @@ namespace {
 constexpr Message<std::string_view, int> outerCall{"outerCall"};
 constexpr Message<> innerCall{"innerCall"};
 
-struct Busy final : lkObject {
+struct Busy final : lkObject, public IListener {
     static void declare(Type<Busy>& type) {
         type.listen(outerCall, &Busy::passOn);
         type.relay(innerCall);

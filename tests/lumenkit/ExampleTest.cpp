@@ -17,7 +17,7 @@ inline constexpr Message<std::string_view> showHint{"showHint"};
 }
 
 /// A hint that slides in, and leaves on a tap or after three seconds.
-class HintTab final : public lkWidget {
+class HintTab final : public lkWidget, public IListener {
 public:
     static void declare(Type<HintTab>& type);
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Message<int> nudge{"nudge"};
 
-struct Machine : lkObject {
+struct Machine : lkObject, public IListener {
     static void declare(Type<Machine>& type) {
         type.state("a").onStart(&Machine::aStart).onRestart(&Machine::aRestart).onStop(&Machine::aStop);
         type.state("a").on(nudge, &Machine::aNudge);

@@ -13,7 +13,7 @@ inline constexpr Hook<> onPewComplete{"onPewComplete"};
 namespace game {
 
 /// One goal of a parade: how it comes, goes and is tapped. Places along the parade are those of its centre.
-class GoalWidget : public lkWidget {
+class GoalWidget : public lkWidget, public IListener {
 public:
     static void declare(Type<GoalWidget>& type);
 
