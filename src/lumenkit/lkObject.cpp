@@ -3,6 +3,7 @@
 #include "host/runtime/Host.h"
 #include "host/tween/Tweens.h"
 #include "lumenkit/core/lkAction.h"
+#include "lumenkit/core/lkTime.h"
 
 namespace lumenkit {
 namespace {
@@ -45,6 +46,7 @@ void lkObject::_cleanup() {
 void lkObject::cancelPending() {
     clearTweens();
     tweens().killOwnedBy(static_cast<lkCreation*>(this));
+    lkTime::removeAllOf(life());
 }
 
 StateInfo& lkObject::declaredState(std::string_view name) {

@@ -31,6 +31,10 @@ struct Machine : lkObject, public IListener {
     void render() { Trace::note("r"); }
     void update() { Trace::note("u"); }
     void late() { Trace::note("l"); }
+    void once() {
+        Trace::note("o");
+        lkTime::removeUpdate(*this, &Machine::once);
+    }
     void note(const std::string& text, const lkObject& other) { Trace::note(text + other.name()); }
     void setLevel(double value) { level = value; }
 
@@ -117,6 +121,30 @@ TEST_F(States, EverySecondFrameUpdatesAndALongGapCountsAsOneStep) {
     EXPECT_EQ(Trace::take(), "r r u l");
     EXPECT_DOUBLE_EQ(lkTime::deltaT(), 2000.0 / 60);
     EXPECT_GT(lkTime::realDeltaT(), 2500);
+}
+
+TEST_F(States, AFrameMethodRunsUntilTheSameObjectAndMethodRemoveItOrTheObjectGoes) {
+    Machine& other = lk::create<Machine>();
+    lkTime::addRenderUpdate(machine, &Machine::render);
+    lkTime::addRenderUpdate(machine, &Machine::render);
+    lkTime::addUpdate(machine, &Machine::once);
+    lkTime::addLateUpdate(other, &Machine::late);
+    lkTime::removeRenderUpdate(other, &Machine::render);
+    lkTime::removeRenderUpdate(machine, &Machine::late);
+    lkTime::removeLateUpdate(machine, &Machine::late);
+    frames(1);
+    EXPECT_EQ(Trace::take(), "r r o l");
+
+    lkTime::removeRenderUpdate(machine, &Machine::render);
+    frames(2);
+    EXPECT_EQ(Trace::take(), "r r l");
+
+    lkTime::removeRenderUpdate(machine, &Machine::render);
+    lkTime::removeRenderUpdate(machine, &Machine::render);
+    other.release();
+    lkTime::addUpdate(lk::create<Machine>(), &Machine::update);
+    frames(2);
+    EXPECT_EQ(Trace::take(), "u");
 }
 
 TEST_F(States, DelaysPauseAndCancelByMethodDownTheTree) {
