@@ -88,6 +88,44 @@ host::Tween lkObject::startTween(const std::optional<host::TweenTarget>& target,
     return target ? tweens().tween(*target, seconds) : host::Tween();
 }
 
+lkTween<lkObject> lkObject::ownTween(double seconds, const TweenVars& vars, auto apply) {
+    lkTween<lkObject> made(startTween(detail::tweenTarget(*this, *this), seconds), *this, *this);
+    host::Tween tween = made;
+    for (const TweenVars::Value& entry : vars.values()) apply(tween, entry.bind(entry.property, *this), entry);
+    vars.applyOptions(made);
+    return made;
+}
+
+lkTween<lkObject> lkObject::tweenTo(double seconds, const TweenVars& vars) {
+    return ownTween(seconds, vars, [](host::Tween& tween, host::TweenProperty property, const TweenVars::Value& to) {
+        tween.to(std::move(property), to.value);
+    });
+}
+
+lkTween<lkObject> lkObject::tweenFrom(double seconds, const TweenVars& vars) {
+    return ownTween(seconds, vars, [](host::Tween& tween, host::TweenProperty property, const TweenVars::Value& from) {
+        tween.from(std::move(property), from.value);
+    });
+}
+
+lkTween<lkObject> lkObject::tweenFromTo(double seconds, const TweenVars& from, const TweenVars& to) {
+    lkTween<lkObject> made =
+        ownTween(seconds, to, [&](host::Tween& tween, host::TweenProperty property, const TweenVars::Value& end) {
+            const std::optional<double> start = from.valueOf(end.property);
+            start ? tween.fromTo(std::move(property), *start, end.value) : tween.to(std::move(property), end.value);
+        });
+    host::Tween tween = made;
+    for (const TweenVars::Value& start : from.values()) {
+        if (!to.valueOf(start.property)) tween.from(start.bind(start.property, *this), start.value);
+    }
+    from.applyOptions(made);
+    return made;
+}
+
+void lkObject::clearTweens(const TweenVars& vars) {
+    for (const TweenVars::Value& entry : vars.values()) clearTweensOf(entry.property);
+}
+
 lkTimeline lkObject::timeline() {
     return {released() ? host::Timeline() : tweens().timeline(static_cast<lkCreation*>(this)), *this};
 }

@@ -40,6 +40,7 @@ struct Machine : lkObject, public IListener {
 
     std::function<void()> whenStopped;
     double level = 0;
+    double depth = 0;
 };
 
 struct States : support::AppFixture {
@@ -179,6 +180,37 @@ TEST_F(States, ATweenDiesWithItsTargetOrItsOwner) {
     machine.tween(target, 0.1).to(level, 1).onComplete(&Machine::aStart);
     seconds(1);
     EXPECT_EQ(Trace::take(), "b+");
+}
+
+TEST_F(States, AnObjectTweensItsOwnNumbersToFromAndBetweenValues) {
+    constexpr auto& level = prop::of<&Machine::level, &Machine::setLevel>;
+    constexpr auto& depth = prop::of<&Machine::depth>;
+    machine.level = 2;
+    machine.tweenTo(1, TweenVars(level, 12).with(depth, -10).ease(Ease::linear).onComplete(&Machine::bStart));
+    seconds(0.5);
+    EXPECT_NEAR(machine.level, 7, 0.2);
+    EXPECT_NEAR(machine.depth, -5, 0.2);
+    machine.clearTweens({depth, 0});
+    seconds(0.6);
+    EXPECT_EQ(machine.level, 12);
+    EXPECT_NEAR(machine.depth, -5, 0.2);
+    EXPECT_EQ(Trace::take(), "b+");
+
+    machine.tweenFrom(1, {level, 0}).ease(Ease::linear);
+    frames(1);
+    EXPECT_LT(machine.level, 1);
+    seconds(1.1);
+    EXPECT_EQ(machine.level, 12);
+
+    // A number named on one side only goes from or back to its present value.
+    const double rest = machine.depth;
+    machine.tweenFromTo(1, TweenVars(level, 100).with(depth, 50), TweenVars(level, 0).ease(Ease::linear));
+    frames(1);
+    EXPECT_GT(machine.level, 95);
+    EXPECT_GT(machine.depth, 45);
+    seconds(1.1);
+    EXPECT_EQ(machine.level, 0);
+    EXPECT_DOUBLE_EQ(machine.depth, rest);
 }
 
 } // namespace
