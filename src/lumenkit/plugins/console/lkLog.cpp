@@ -179,8 +179,14 @@ void lkLog::drawBackground(lkShapeNode& background, const Rect& area) const {
 // As a colour transform: the tint, then a brightness above 1 that lifts it towards white. A tint tweens each
 // channel along a straight line, so its share of the way from the background colour to the inverse stands for it.
 void lkLog::flash() {
-    auto flashing = tween(*this, 0.4).fromTo(prop::of<&lkLog::flashBrightness, &lkLog::setFlashBrightness>, 1.99, 1);
-    if (look.useTints) flashing.fromTo(prop::of<&lkLog::flashInverseTint, &lkLog::setFlashInverseTint>, 1, 0);
+    constexpr auto& brightness = prop::of<&lkLog::flashBrightness, &lkLog::setFlashBrightness>;
+    constexpr auto& inverseTint = prop::of<&lkLog::flashInverseTint, &lkLog::setFlashInverseTint>;
+    TweenVars from(brightness, 1.99), to(brightness, 1);
+    if (look.useTints) {
+        from.with(inverseTint, 1);
+        to.with(inverseTint, 0);
+    }
+    tweenFromTo(0.4, from, to);
 }
 
 void lkLog::setFlashBrightness(double brightness) {
