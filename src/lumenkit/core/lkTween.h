@@ -119,13 +119,14 @@ public:
         double value;
     };
 
+    // Any number will do as a value, whole ones too.
     template <class Get, class Set>
-    TweenVars(const Property<Get, Set>& property, double value) {
+    TweenVars(const Property<Get, Set>& property, std::convertible_to<double> auto value) {
         with(property, value);
     }
     template <class Get, class Set>
-    TweenVars& with(const Property<Get, Set>& property, double value) {
-        _values.push_back({&property, &detail::bindOwn<Get, Set>, value});
+    TweenVars& with(const Property<Get, Set>& property, std::convertible_to<double> auto value) {
+        _values.push_back({&property, &detail::bindOwn<Get, Set>, static_cast<double>(value)});
         return *this;
     }
 
