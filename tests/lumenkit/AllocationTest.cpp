@@ -38,7 +38,7 @@ struct Busy final : lkObject, public IListener {
     void onCreate() override {
         start("running");
         delayS(1000, &Busy::count);
-        tween(*this, 0.05).to(prop::of<&Busy::swing>, 1).repeat(repeatForever).yoyo().onRepeat(&Busy::count);
+        tweenTo(0.05, {prop::of<&Busy::swing>, 1}).repeat(repeatForever).yoyo().onRepeat(&Busy::count);
         timeline().at(0, *this, 1000).through(prop::of<&Busy::drift>, {5, 1});
     }
     void passOn() { shout(innerCall); }

@@ -168,7 +168,7 @@ TEST_F(States, ATweenDiesWithItsTargetOrItsOwner) {
     constexpr auto& level = prop::of<&Machine::level, &Machine::setLevel>;
     Machine& owner = lk::create<Machine>();
     Machine& target = lk::create<Machine>();
-    machine.tween(machine, 1).to(level, 10).ease(Ease::linear).onComplete(&Machine::bStart);
+    machine.tweenTo(1, {level, 10}).ease(Ease::linear).onComplete(&Machine::bStart);
     machine.tween(target, 1).to(level, 10).onComplete(&Machine::aStart);
     machine.timeline().at(0.6, target, 0.1).to(level, 0);
     owner.tween(lk::create<Machine>(), 1).to(level, 10).onComplete(&Machine::aStart);

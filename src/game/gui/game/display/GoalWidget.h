@@ -52,7 +52,7 @@ protected:
     void endShowIn(double seconds);
 
 private:
-    lkTween<GoalWidget> moveTo(double here, double speed);
+    lkTween<lkObject> moveTo(double here, double speed);
     void arrive();
     void isonscreen_onUpdate();
     void enterScreen();
