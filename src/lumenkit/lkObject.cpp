@@ -3,6 +3,7 @@
 #include "host/runtime/Host.h"
 #include "host/tween/Tweens.h"
 #include "lumenkit/core/lkAction.h"
+#include "lumenkit/core/lkTime.h"
 
 namespace lumenkit {
 namespace {
@@ -24,7 +25,7 @@ void lkObject::enrolAutoField(AutoField field) {
 void lkObject::_create() {
     underConstruction = nullptr;
     for (const auto& [field, fill] : _autoFields) fill(*this, field);
-    listen();
+    if (typeInfo().listener) listen();
     lkCreation::_create();
 }
 
@@ -45,6 +46,7 @@ void lkObject::_cleanup() {
 void lkObject::cancelPending() {
     clearTweens();
     tweens().killOwnedBy(static_cast<lkCreation*>(this));
+    lkTime::removeAllOf(life());
 }
 
 StateInfo& lkObject::declaredState(std::string_view name) {
@@ -84,6 +86,44 @@ Value lkObject::applyActionMethod(std::string_view name, const List& values) {
 
 host::Tween lkObject::startTween(const std::optional<host::TweenTarget>& target, double seconds) {
     return target ? tweens().tween(*target, seconds) : host::Tween();
+}
+
+lkTween<lkObject> lkObject::ownTween(double seconds, const TweenVars& vars, auto apply) {
+    lkTween<lkObject> made(startTween(detail::tweenTarget(*this, *this), seconds), *this, *this);
+    host::Tween tween = made;
+    for (const TweenVars::Value& entry : vars.values()) apply(tween, entry.bind(entry.property, *this), entry);
+    vars.applyOptions(made);
+    return made;
+}
+
+lkTween<lkObject> lkObject::tweenTo(double seconds, const TweenVars& vars) {
+    return ownTween(seconds, vars, [](host::Tween& tween, host::TweenProperty property, const TweenVars::Value& to) {
+        tween.to(std::move(property), to.value);
+    });
+}
+
+lkTween<lkObject> lkObject::tweenFrom(double seconds, const TweenVars& vars) {
+    return ownTween(seconds, vars, [](host::Tween& tween, host::TweenProperty property, const TweenVars::Value& from) {
+        tween.from(std::move(property), from.value);
+    });
+}
+
+lkTween<lkObject> lkObject::tweenFromTo(double seconds, const TweenVars& from, const TweenVars& to) {
+    lkTween<lkObject> made =
+        ownTween(seconds, to, [&](host::Tween& tween, host::TweenProperty property, const TweenVars::Value& end) {
+            const std::optional<double> start = from.valueOf(end.property);
+            start ? tween.fromTo(std::move(property), *start, end.value) : tween.to(std::move(property), end.value);
+        });
+    host::Tween tween = made;
+    for (const TweenVars::Value& start : from.values()) {
+        if (!to.valueOf(start.property)) tween.from(start.bind(start.property, *this), start.value);
+    }
+    from.applyOptions(made);
+    return made;
+}
+
+void lkObject::clearTweens(const TweenVars& vars) {
+    for (const TweenVars::Value& entry : vars.values()) clearTweensOf(entry.property);
 }
 
 lkTimeline lkObject::timeline() {

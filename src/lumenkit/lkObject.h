@@ -17,11 +17,11 @@ class lkAction;
 
 /// The base of nearly every class: on top of ownership it has listeners, named states, action methods, auto fields,
 /// tweens, delays and scripts. docs/architecture.md shows them at work.
-class lkObject : public lkCreation, public IListener {
+class lkObject : public lkCreation {
 public:
     lkObject();
 
-    /// Registers the listeners that the class declares, once. Creation does it.
+    /// Registers the listeners that the class declares, once. Creation does it for an `IListener`.
     void listen();
     bool listening() const { return _listening; }
 
@@ -66,11 +66,19 @@ public:
     auto tween(auto&& target, double seconds) {
         return lkTween(startTween(detail::tweenTarget(target, *this), seconds), detail::dereferenced(target), *this);
     }
+    // Tweens of this object's own numbers, from their present values or to them: `tweenTo(0.5, {prop::y, 0})`.
+    // The options go in the vars or on the tween given back.
+    lkTween<lkObject> tweenTo(double seconds, const TweenVars& vars);
+    lkTween<lkObject> tweenFrom(double seconds, const TweenVars& vars);
+    /// A number named only in `to` goes from its present value; one named only in `from` goes back to it.
+    lkTween<lkObject> tweenFromTo(double seconds, const TweenVars& from, const TweenVars& to);
     lkTimeline timeline();
     /// Kills the tweens whose target is this object.
     void clearTweens();
     void clearTweens(const auto& property) { clearTweensOf(&property); }
     void clearTweens(const BothScales&);
+    /// Kills only the tweens of the numbers named in the vars.
+    void clearTweens(const TweenVars& vars);
 
     // Each calls a method of this object with the arguments, or a function, unless the object is released first.
     void delayS(double seconds, auto&&... call) { delay(seconds, lkDelay::Unit::seconds, call...); }
@@ -129,6 +137,7 @@ private:
     StateInfo& declaredState(std::string_view name);
     MessageMethod findStateMethod(std::string_view name) const;
     static host::Tween startTween(const std::optional<host::TweenTarget>& target, double seconds);
+    lkTween<lkObject> ownTween(double seconds, const TweenVars& vars, auto apply);
     void clearTweensOf(const void* property);
 
     void delay(double amount, lkDelay::Unit unit, MemberFunction auto method, auto&... args) {

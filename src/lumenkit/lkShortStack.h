@@ -14,7 +14,7 @@ inline constexpr Message<> reIndexToast{"reIndexToast"};
 
 /// A toast: a short message in a bar at the bottom of the screen, which pushes older ones up. It draws on the
 /// console's layers.
-class lkShortStack final : public lkGUIObject {
+class lkShortStack final : public lkGUIObject, public IListener {
 public:
     static void declare(Type<lkShortStack>& type);
 

@@ -27,7 +27,7 @@ namespace {
 constexpr Message<std::string_view, int> outerCall{"outerCall"};
 constexpr Message<> innerCall{"innerCall"};
 
-struct Busy final : lkObject {
+struct Busy final : lkObject, public IListener {
     static void declare(Type<Busy>& type) {
         type.listen(outerCall, &Busy::passOn);
         type.relay(innerCall);
@@ -38,7 +38,7 @@ struct Busy final : lkObject {
     void onCreate() override {
         start("running");
         delayS(1000, &Busy::count);
-        tween(*this, 0.05).to(prop::of<&Busy::swing>, 1).repeat(repeatForever).yoyo().onRepeat(&Busy::count);
+        tweenTo(0.05, {prop::of<&Busy::swing>, 1}).repeat(repeatForever).yoyo().onRepeat(&Busy::count);
         timeline().at(0, *this, 1000).through(prop::of<&Busy::drift>, {5, 1});
     }
     void passOn() { shout(innerCall); }

@@ -17,7 +17,7 @@ inline constexpr Message<std::string_view> showHint{"showHint"};
 }
 
 /// A hint that slides in, and leaves on a tap or after three seconds.
-class HintTab final : public lkWidget {
+class HintTab final : public lkWidget, public IListener {
 public:
     static void declare(Type<HintTab>& type);
 
@@ -53,12 +53,12 @@ void HintTab::showHint(std::string_view text) {
 }
 
 void HintTab::shown_onStart() {
-    tween(*this, 0.5).to(prop::transformY, 0).ease(Ease::expoOut);
+    tweenTo(0.5, {prop::transformY, 0}).ease(Ease::expoOut);
     cancelDelays(&HintTab::hintClicked);
     delayS(3, &HintTab::hintClicked);
 }
 
-void HintTab::hidden_onStart() { tween(*this, 0.5).to(prop::transformY, -80).ease(Ease::expoIn); }
+void HintTab::hidden_onStart() { tweenTo(0.5, {prop::transformY, -80}).ease(Ease::expoIn); }
 
 struct Example : support::AppFixture {
     Example() {

@@ -22,12 +22,12 @@ struct Counter : lkObject {
     double total = 0;
 };
 
-struct Listener final : Counter {
+struct Listener final : Counter, public IListener {
     static void declare(Type<Listener>& type) { type.listen(ping, &Listener::count); }
 };
 
 /// Has a listener and a state, neither of which is called on unless it is started.
-struct Worker final : Counter {
+struct Worker final : Counter, public IListener {
     static void declare(Type<Worker>& type) {
         type.listen(otherPing, &Worker::count);
         type.state("running").onRender(&Worker::tick).onUpdate(&Worker::tick);

@@ -7,7 +7,7 @@
 namespace bench {
 
 /// Notes when the game has loaded.
-class LoadWatch final : public lumenkit::lkObject {
+class LoadWatch final : public lumenkit::lkObject, public lumenkit::IListener {
 public:
     static void declare(lumenkit::Type<LoadWatch>& type) { type.listen(game::msg::loadComplete, &LoadWatch::note); }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t keptLogLines = 2000;
 
-class EventTap final : public lumenkit::lkObject {
+class EventTap final : public lumenkit::lkObject, public lumenkit::IListener {
 public:
     static void declare(lumenkit::Type<EventTap>& type) {
         type.listen(lumenkit::msg::logComplexEvent, &EventTap::note);

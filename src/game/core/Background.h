@@ -5,7 +5,7 @@
 namespace game {
 
 /// What lies behind the screens. The dragon skin's screens paint their own.
-class Background final : public lkObject {
+class Background final : public lkObject, public IListener {
 public:
     static void declare(Type<Background>& type);
 

@@ -18,7 +18,7 @@ namespace game {
 ///
 /// A powerup takes the place of the drag, and so does each bonus move. The bodies are in core/logic, one file a
 /// subject.
-class GameLogic final : public lkObject {
+class GameLogic final : public lkObject, public IListener {
 public:
     static void declare(Type<GameLogic>& type);
 

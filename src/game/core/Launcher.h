@@ -7,7 +7,7 @@ namespace game {
 class TextureLoader;
 
 /// The loading sequence, as a queue of states. It owns everything that lives as long as the app.
-class Launcher final : public lkObject {
+class Launcher final : public lkObject, public IListener {
 public:
     static void declare(Type<Launcher>& type);
 

@@ -9,7 +9,7 @@ class PictureLoader;
 namespace game {
 
 /// The splash picture, which covers everything until the title screen is up.
-class PreLauncher final : public lkObject {
+class PreLauncher final : public lkObject, public IListener {
 public:
     static constexpr double LAYER_WEIGHT = 90000;
 

@@ -53,7 +53,7 @@ void Popup::setBackKey(lkAction* action) { shout(msg::setBackSubAction, action);
 
 void Popup::slideIn() {
     refreshLayout();
-    tween(*this, slideSeconds).from(prop::transformY, hiddenY()).ease(Ease::quartOut);
+    tweenFrom(slideSeconds, {prop::transformY, hiddenY()}).ease(Ease::quartOut);
     playEffect("pieceSwapPosition");
 }
 
@@ -61,7 +61,7 @@ void Popup::slideOut() {
     _leaving = true;
     playEffect("pieceSwapPosition");
     clearTweens(prop::transformY);
-    tween(*this, slideSeconds).to(prop::transformY, hiddenY()).ease(Ease::quartIn).onComplete(&Popup::onOutComplete);
+    tweenTo(slideSeconds, {prop::transformY, hiddenY()}).ease(Ease::quartIn).onComplete(&Popup::onOutComplete);
 }
 
 void Popup::close() {

@@ -14,7 +14,7 @@ namespace game {
 ///     }
 ///
 /// A popup that opens differently calls the steps of `open` itself.
-class Popup : public lkWidget {
+class Popup : public lkWidget, public IListener {
 public:
     static void declare(Type<Popup>& type);
 

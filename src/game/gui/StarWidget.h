@@ -5,7 +5,7 @@
 namespace game {
 
 /// One star mark of the score bar.
-class StarWidget final : public lkWidget {
+class StarWidget final : public lkWidget, public IListener {
 public:
     bool achieved() const { return _achieved; }
     /// The star pops when it is newly achieved.

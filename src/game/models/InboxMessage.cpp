@@ -21,7 +21,7 @@ void reportHeart(std::string_view event, const char* direction, const Value& req
 }
 
 /// Trades a gift's request for its heart. It belongs to the user, so that leaving the inbox cannot lose the heart.
-class GiftClaim final : public lkObject {
+class GiftClaim final : public lkObject, public IListener {
 public:
     static void declare(Type<GiftClaim>& type) {
         type.listen(msg::facebookRequestDeleted, &GiftClaim::facebookRequestDeleted);

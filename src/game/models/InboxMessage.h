@@ -13,7 +13,7 @@ inline constexpr Message<> messageRefresh{"messageRefresh"};
 } // namespace msg
 
 /// A friend's gift of a heart or ask for one, and how far accepting it has come.
-class InboxMessage final : public lkObject {
+class InboxMessage final : public lkObject, public IListener {
 public:
     static void declare(Type<InboxMessage>& type);
 

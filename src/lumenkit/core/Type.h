@@ -2,6 +2,7 @@
 
 #include "lumenkit/core/Bus.h"
 #include "lumenkit/core/TypeInfo.h"
+#include "lumenkit/core/lkFactory.h"
 
 namespace lumenkit {
 
@@ -56,11 +57,13 @@ public:
     /// A numbered listener: rounds 0, 1, 2 ... hear a message before its plain listeners do.
     template <class... Args>
     void listenInRound(int number, const Message<Args...>& message, MemberFunction auto method) {
+        static_assert(std::is_base_of_v<IListener, T>, "only an IListener hears the bus");
         info().listeners.push_back({message, own<Args...>(method), number, dynamicShout<Args...>()});
     }
     /// Hears a message on the bus only to relay it to the running states.
     template <class... Args>
     void relay(const Message<Args...>& message) {
+        static_assert(std::is_base_of_v<IListener, T>, "only an IListener hears the bus");
         info().listeners.push_back({message, {}, -1, dynamicShout<Args...>()});
     }
 

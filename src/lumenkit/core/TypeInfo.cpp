@@ -9,6 +9,7 @@
 #include "lumenkit/core/Packages.h"
 #include "lumenkit/core/PerApp.h"
 #include "lumenkit/core/lkElement.h"
+#include "lumenkit/core/lkFactory.h"
 
 namespace lumenkit {
 namespace {
@@ -38,6 +39,7 @@ TypeInfo scan(const lkElement& object) {
     for (const auto& declaration : declarations()) {
         if (declaration.appliesTo(object)) declaration.declare(info);
     }
+    info.listener = dynamic_cast<const IListener*>(&object) != nullptr;
     info.watchesPermissions =
         std::ranges::any_of(info.actions, [](const auto& action) { return action.name.ends_with("permissionChange"); });
     return info;

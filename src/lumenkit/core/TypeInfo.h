@@ -64,6 +64,8 @@ struct TypeInfo {
     std::vector<NamedMethod> methods;
     /// A deque, so that running states can point into it.
     std::deque<StateInfo> states;
+    /// Whether its objects register their listeners at creation.
+    bool listener = false;
     /// Whether some action method follows permission changes; most classes can be skipped.
     bool watchesPermissions = false;
 };

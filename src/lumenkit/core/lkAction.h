@@ -9,7 +9,7 @@ using ActionScript = std::function<Value(lkAction&)>;
 
 /// A named command. When the user permits it, it calls the action method of its name on its owner, its recipients and
 /// the user, runs its scripts, and then calls "name_complete" on owner and recipients.
-class lkAction : public lkObject {
+class lkAction : public lkObject, public IListener {
 public:
     static void declare(Type<lkAction>& type);
 

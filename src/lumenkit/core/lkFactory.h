@@ -16,7 +16,7 @@ class lkCreation;
 class lkCreator;
 
 /// Hears the bus: at its creation it registers the listeners that its class declares, and it leaves the bus at its
-/// release. Every object of the object base is one.
+/// release. Only the classes that say so are: a plain base, read once per class, keeps the casts of a frame cheap.
 struct IListener {};
 /// At most one object of the class lives at a time; `create` hands back the live one.
 struct ISingleton : IListener {};

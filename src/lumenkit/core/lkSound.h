@@ -14,7 +14,7 @@ inline constexpr Hook<lkSound&> onSoundEnd{"onSoundEnd"};
 } // namespace hook
 
 /// One playing sound, owned by the actor that started it. It waits while the app is in the background.
-class lkSound final : public lkObject {
+class lkSound final : public lkObject, public IListener {
 public:
     static void declare(Type<lkSound>& type);
 

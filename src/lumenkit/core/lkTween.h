@@ -77,6 +77,103 @@ private:
     lkCreation& _owner;
 };
 
+class lkObject;
+class lkWidget;
+
+namespace detail {
+
+template <class Member>
+struct MemberClass;
+template <class Class, class Member>
+struct MemberClass<Member Class::*> {
+    using type = Class;
+};
+
+/// A class's own number names its class; a number that any target may have is read on a widget.
+template <class Get>
+struct OwnNumberOf {
+    template <class Widget>
+    using in = Widget;
+};
+template <auto getter>
+struct OwnNumberOf<Getter<getter>> {
+    template <class>
+    using in = typename MemberClass<decltype(getter)>::type;
+};
+
+template <class Get, class Set, class Widget = lkWidget>
+host::TweenProperty bindOwn(const void* property, lkObject& object) {
+    using Owner = typename OwnNumberOf<Get>::template in<Widget>;
+    return static_cast<const Property<Get, Set>*>(property)->on(dynamic_cast<Owner&>(object));
+}
+
+} // namespace detail
+
+/// The numbers of an object that a tween takes to or from given values, with the tween's options:
+/// `{prop::transformY, 0}`, or `TweenVars(prop::x, 10).with(prop::y, 20).ease(Ease::linear)`.
+class TweenVars {
+public:
+    struct Value {
+        const void* property;
+        host::TweenProperty (*bind)(const void* property, lkObject& object);
+        double value;
+    };
+
+    // Any number will do as a value, whole ones too.
+    template <class Get, class Set>
+    TweenVars(const Property<Get, Set>& property, std::convertible_to<double> auto value) {
+        with(property, value);
+    }
+    template <class Get, class Set>
+    TweenVars& with(const Property<Get, Set>& property, std::convertible_to<double> auto value) {
+        _values.push_back({&property, &detail::bindOwn<Get, Set>, static_cast<double>(value)});
+        return *this;
+    }
+
+    TweenVars& ease(Ease ease) {
+        return option([=](auto& tween) { tween.ease(ease); });
+    }
+    TweenVars& delay(double seconds) {
+        return option([=](auto& tween) { tween.delay(seconds); });
+    }
+    TweenVars& repeat(int times) {
+        return option([=](auto& tween) { tween.repeat(times); });
+    }
+    TweenVars& repeatDelay(double seconds) {
+        return option([=](auto& tween) { tween.repeatDelay(seconds); });
+    }
+    TweenVars& yoyo() {
+        return option([](auto& tween) { tween.yoyo(); });
+    }
+    // Each takes a method of the object with its arguments, or a function.
+    TweenVars& onStart(auto&&... call) {
+        return option([... call = detail::kept(call)](auto& tween) mutable { tween.onStart(call...); });
+    }
+    TweenVars& onUpdate(auto&&... call) {
+        return option([... call = detail::kept(call)](auto& tween) mutable { tween.onUpdate(call...); });
+    }
+    TweenVars& onRepeat(auto&&... call) {
+        return option([... call = detail::kept(call)](auto& tween) mutable { tween.onRepeat(call...); });
+    }
+    TweenVars& onComplete(auto&&... call) {
+        return option([... call = detail::kept(call)](auto& tween) mutable { tween.onComplete(call...); });
+    }
+
+    const std::vector<Value>& values() const { return _values; }
+    /// The value given for that property, if any.
+    std::optional<double> valueOf(const void* property) const;
+    void applyOptions(lkTween<lkObject>& tween) const;
+
+private:
+    TweenVars& option(std::function<void(lkTween<lkObject>&)> apply) {
+        _options.push_back(std::move(apply));
+        return *this;
+    }
+
+    std::vector<Value> _values;
+    std::vector<std::function<void(lkTween<lkObject>&)>> _options;
+};
+
 namespace detail {
 
 /// None when either has been released: nothing would end that tween any more.

@@ -13,7 +13,7 @@ void placeLayer(const lkSceneNode& layer);
 
 /// What a layer is in both display trees. It takes no input until `enableInput` is called.
 template <class Node>
-class Layer : public Node {
+class Layer : public Node, public IListener {
 public:
     static void declare(Type<Layer>& type) { type.listen(msg::refreshLayerTransform, &Layer::refresh); }
 

@@ -25,7 +25,7 @@ public:
 };
 
 /// One place in a grid, with the tile that lies there. Rows grow downward.
-class lkCell final : public lkActor {
+class lkCell final : public lkActor, public IListener {
 public:
     static void declare(Type<lkCell>& type);
 

@@ -69,7 +69,7 @@ TEST(App, TakesEachSetupAnswerAsThePluginsReadiness) {
     EXPECT_EQ(Trace::take(), "ready waiting ready");
 }
 
-struct Watcher : lkObject {
+struct Watcher : lkObject, public IListener {
     static void declare(Type<Watcher>& type) {
         type.listen(msg::deeplink, &Watcher::deeplink);
         type.listen(msg::screenChange, &Watcher::screenChange);

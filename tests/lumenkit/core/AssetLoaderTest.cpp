@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 constexpr Message<> secondReport{"secondReport"};
 
-struct Reader final : lkObject {
+struct Reader final : lkObject, public IListener {
     static void declare(Type<Reader>& type) {
         type.listen(msg::xmlLoaded, &Reader::xmlLoaded);
         type.listen(msg::assetsLoaded, &Reader::first);

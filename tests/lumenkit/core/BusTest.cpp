@@ -1,3 +1,4 @@
+#include "lumenkit/IScript.h"
 #include "lumenkit/Trace.h"
 #include "support/AppFixture.h"
 
@@ -20,7 +21,7 @@ constexpr bool askable = requires(Given... given) {
 static_assert(askable<int> && askable<int, double>);
 static_assert(!askable<> && !askable<const char*> && !askable<double> && !askable<int, double, int>);
 
-struct Base : lkObject {
+struct Base : lkObject, public IListener {
     static void declare(Type<Base>& type) { type.listen(ask, &Base::answer); }
     Value answer(int number) const { return factor != 0 ? Value(number * factor) : Value(); }
     int factor = 0;
@@ -37,7 +38,7 @@ struct Poked : Base {
     Auto<lkObject> child;
 };
 
-struct Stepper : lkObject {
+struct Stepper : lkObject, public IListener {
     static void declare(Type<Stepper>& type) {
         type.listen(step, &Stepper::last);
         type.listenInRound(1, step, &Stepper::early);
@@ -46,7 +47,12 @@ struct Stepper : lkObject {
     int last() const { return 2; }
 };
 
-struct Analytics : lkObject {
+struct Tally : IScript {
+    static void declare(Type<Tally>& type) { type.listen(poke, &Tally::onPoke); }
+    void onPoke() { Trace::note("tally"); }
+};
+
+struct Analytics : lkObject, public IListener {
     static void declare(Type<Analytics>& type) {
         type.listen(msg::logComplexEvent, &Analytics::complex);
         type.listen(msg::logEvent, &Analytics::plain);
@@ -143,6 +149,14 @@ TEST_F(Messages, AListenerRegistersOnceAndLeavesTheBusAtRelease) {
     EXPECT_FALSE(poked.listening());
     shout(poke);
     EXPECT_EQ(Trace::take(), "");
+}
+
+TEST_F(Messages, OnlyTheClassesMarkedAsListenersJoinTheBus) {
+    EXPECT_FALSE(lk::create<lkObject>().listening());
+    EXPECT_TRUE(lk::create<Base>().listening());
+    lk::create<lkObject>().call<Tally>();
+    shout(poke);
+    EXPECT_EQ(Trace::take(), "tally");
 }
 
 } // namespace

@@ -180,7 +180,10 @@ TEST_F(Ownership, AnObjectReleasedInItsOwnCallbackStaysWholeUntilItReturns) {
     using Start = std::function<void(Leaver&)>;
     const std::pair<const char*, Start> ways[] = {
         {"delay", [](Leaver& leaver) { leaver.delayF(1, &Leaver::leave); }},
-        {"tween", [&](Leaver& leaver) { leaver.tween(leaver, 0.5).to(level, 1).onUpdate(&Leaver::leave); }},
+        {"tween",
+         [&](Leaver& leaver) {
+             leaver.tweenTo(0.5, {level, 1}).onUpdate(&Leaver::leave);
+         }},
         {"script", [](Leaver& leaver) { leaver.delayF(1, [&] { leaver.run<Eviction>(leaver); }); }},
         {"loader", [](Leaver& leaver) { lk::load().url("missing.txt", {}, [&](const auto&) { leaver.leave(); }); }},
         {"input", [&](Leaver& leaver) { leaver.mouse(*area).raw(); }},

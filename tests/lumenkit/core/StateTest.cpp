@@ -7,7 +7,7 @@ namespace {
 
 constexpr Message<int> nudge{"nudge"};
 
-struct Machine : lkObject {
+struct Machine : lkObject, public IListener {
     static void declare(Type<Machine>& type) {
         type.state("a").onStart(&Machine::aStart).onRestart(&Machine::aRestart).onStop(&Machine::aStop);
         type.state("a").on(nudge, &Machine::aNudge);
@@ -31,11 +31,16 @@ struct Machine : lkObject {
     void render() { Trace::note("r"); }
     void update() { Trace::note("u"); }
     void late() { Trace::note("l"); }
+    void once() {
+        Trace::note("o");
+        lkTime::removeUpdate(*this, &Machine::once);
+    }
     void note(const std::string& text, const lkObject& other) { Trace::note(text + other.name()); }
     void setLevel(double value) { level = value; }
 
     std::function<void()> whenStopped;
     double level = 0;
+    double depth = 0;
 };
 
 struct States : support::AppFixture {
@@ -119,6 +124,30 @@ TEST_F(States, EverySecondFrameUpdatesAndALongGapCountsAsOneStep) {
     EXPECT_GT(lkTime::realDeltaT(), 2500);
 }
 
+TEST_F(States, AFrameMethodRunsUntilTheSameObjectAndMethodRemoveItOrTheObjectGoes) {
+    Machine& other = lk::create<Machine>();
+    lkTime::addRenderUpdate(machine, &Machine::render);
+    lkTime::addRenderUpdate(machine, &Machine::render);
+    lkTime::addUpdate(machine, &Machine::once);
+    lkTime::addLateUpdate(other, &Machine::late);
+    lkTime::removeRenderUpdate(other, &Machine::render);
+    lkTime::removeRenderUpdate(machine, &Machine::late);
+    lkTime::removeLateUpdate(machine, &Machine::late);
+    frames(1);
+    EXPECT_EQ(Trace::take(), "r r o l");
+
+    lkTime::removeRenderUpdate(machine, &Machine::render);
+    frames(2);
+    EXPECT_EQ(Trace::take(), "r r l");
+
+    lkTime::removeRenderUpdate(machine, &Machine::render);
+    lkTime::removeRenderUpdate(machine, &Machine::render);
+    other.release();
+    lkTime::addUpdate(lk::create<Machine>(), &Machine::update);
+    frames(2);
+    EXPECT_EQ(Trace::take(), "u");
+}
+
 TEST_F(States, DelaysPauseAndCancelByMethodDownTheTree) {
     Machine& child = machine.create<Machine>();
     child.setName("!");
@@ -139,7 +168,7 @@ TEST_F(States, ATweenDiesWithItsTargetOrItsOwner) {
     constexpr auto& level = prop::of<&Machine::level, &Machine::setLevel>;
     Machine& owner = lk::create<Machine>();
     Machine& target = lk::create<Machine>();
-    machine.tween(machine, 1).to(level, 10).ease(Ease::linear).onComplete(&Machine::bStart);
+    machine.tweenTo(1, {level, 10}).ease(Ease::linear).onComplete(&Machine::bStart);
     machine.tween(target, 1).to(level, 10).onComplete(&Machine::aStart);
     machine.timeline().at(0.6, target, 0.1).to(level, 0);
     owner.tween(lk::create<Machine>(), 1).to(level, 10).onComplete(&Machine::aStart);
@@ -151,6 +180,37 @@ TEST_F(States, ATweenDiesWithItsTargetOrItsOwner) {
     machine.tween(target, 0.1).to(level, 1).onComplete(&Machine::aStart);
     seconds(1);
     EXPECT_EQ(Trace::take(), "b+");
+}
+
+TEST_F(States, AnObjectTweensItsOwnNumbersToFromAndBetweenValues) {
+    constexpr auto& level = prop::of<&Machine::level, &Machine::setLevel>;
+    constexpr auto& depth = prop::of<&Machine::depth>;
+    machine.level = 2;
+    machine.tweenTo(1, TweenVars(level, 12).with(depth, -10).ease(Ease::linear).onComplete(&Machine::bStart));
+    seconds(0.5);
+    EXPECT_NEAR(machine.level, 7, 0.2);
+    EXPECT_NEAR(machine.depth, -5, 0.2);
+    machine.clearTweens({depth, 0});
+    seconds(0.6);
+    EXPECT_EQ(machine.level, 12);
+    EXPECT_NEAR(machine.depth, -5, 0.2);
+    EXPECT_EQ(Trace::take(), "b+");
+
+    machine.tweenFrom(1, {level, 0}).ease(Ease::linear);
+    frames(1);
+    EXPECT_LT(machine.level, 1);
+    seconds(1.1);
+    EXPECT_EQ(machine.level, 12);
+
+    // A number named on one side only goes from or back to its present value.
+    const double rest = machine.depth;
+    machine.tweenFromTo(1, TweenVars(level, 100).with(depth, 50), TweenVars(level, 0).ease(Ease::linear));
+    frames(1);
+    EXPECT_GT(machine.level, 95);
+    EXPECT_GT(machine.depth, 45);
+    seconds(1.1);
+    EXPECT_EQ(machine.level, 0);
+    EXPECT_DOUBLE_EQ(machine.depth, rest);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ using testing::Not;
 using testing::StartsWith;
 using Library = lkGpuTextureLibrary;
 
-class LoadWatcher final : public lkObject {
+class LoadWatcher final : public lkObject, public IListener {
 public:
     static void declare(Type<LoadWatcher>& type) {
         type.listen(msg::textureLoadComplete, &LoadWatcher::textureLoadComplete);

@@ -34,7 +34,7 @@ TEST_F(Scene, LayersOfBothTreesSortByWeightAndShareTheGlobalOffset) {
 
 /// Notes each message of a resize, with the GPU stage's width and a layer's place at that moment. It listens after
 /// the GPU scene and its layer, which were made first.
-struct ResizeWatcher final : lkObject {
+struct ResizeWatcher final : lkObject, public IListener {
     static void declare(Type<ResizeWatcher>& type) {
         type.listen(msg::refreshScene, &ResizeWatcher::refreshScene);
         type.listen(msg::refreshLayerTransform, &ResizeWatcher::refreshLayerTransform);

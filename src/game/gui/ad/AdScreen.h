@@ -6,7 +6,7 @@
 namespace game {
 
 /// The empty screen on the way to the map, over which an ad may show.
-class AdScreen final : public lkScreen {
+class AdScreen final : public lkScreen, public IListener {
 public:
     static void declare(Type<AdScreen>& type);
 

@@ -7,7 +7,7 @@ namespace game {
 class UnreadIcon;
 
 /// The map's inbox icon, with the count of unread messages.
-class ButtonInbox final : public lkWidget {
+class ButtonInbox final : public lkWidget, public IListener {
 public:
     static void declare(Type<ButtonInbox>& type);
 

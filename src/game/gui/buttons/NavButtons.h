@@ -53,7 +53,7 @@ class ButtonPlayWithFriends final : public ButtonNavBase {
 };
 
 /// Reads "uncheck all" while every message is checked.
-class ButtonInboxCheckAll final : public ButtonNavBase {
+class ButtonInboxCheckAll final : public ButtonNavBase, public IListener {
 public:
     static void declare(Type<ButtonInboxCheckAll>& type);
 

@@ -8,7 +8,7 @@ namespace game {
 class DragonAvatarWidget;
 
 /// The player's dragon in the strip. It breathes one fireball for every point of damage to a goal.
-class GameAvatarDragon final : public lkWidget {
+class GameAvatarDragon final : public lkWidget, public IListener {
 public:
     static void declare(Type<GameAvatarDragon>& type);
     /// Gets the current dragon's first picture ready on a worker.

@@ -9,7 +9,7 @@ class VictoryBanner;
 
 /// The strip above the board: the skin's backdrop, the goal parade and the player's dragon.
 /// Published as "gamedisplay".
-class GameDisplay final : public lkWidget {
+class GameDisplay final : public lkWidget, public IListener {
 public:
     static void declare(Type<GameDisplay>& type);
 

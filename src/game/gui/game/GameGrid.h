@@ -8,7 +8,7 @@ namespace game {
 
 /// The board: a tile for each cell of the level's layout, on layers that are fitted into the frame together.
 /// Published as "grid".
-class GameGrid final : public lkWidget {
+class GameGrid final : public lkWidget, public IListener {
 public:
     static void declare(Type<GameGrid>& type);
 

@@ -72,7 +72,7 @@ void GameHeader::setScoreText(double score) {
 }
 
 void GameHeader::updateScore() {
-    tween(*this, 1).to(prop::of<&GameHeader::scoreText, &GameHeader::setScoreText>, gameState().currentScore);
+    tweenTo(1, {prop::of<&GameHeader::scoreText, &GameHeader::setScoreText>, gameState().currentScore});
 }
 
 } // namespace game

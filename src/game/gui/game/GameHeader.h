@@ -5,7 +5,7 @@
 namespace game {
 
 /// The top of the play screen: the score, the star bar, and the pause and settings buttons.
-class GameHeader final : public lkWidget {
+class GameHeader final : public lkWidget, public IListener {
 public:
     static void declare(Type<GameHeader>& type);
 

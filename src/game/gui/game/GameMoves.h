@@ -7,7 +7,7 @@
 namespace game {
 
 /// The tab with the moves left, which slides out from behind the board.
-class GameMoves final : public lkWidget {
+class GameMoves final : public lkWidget, public IListener {
 public:
     static void declare(Type<GameMoves>& type);
 

@@ -5,7 +5,7 @@
 namespace game {
 
 /// The strip at the foot of the play screen, with a button for each powerup of the level.
-class GamePowerups final : public lkWidget {
+class GamePowerups final : public lkWidget, public IListener {
 public:
     static void declare(Type<GamePowerups>& type);
 

@@ -14,7 +14,7 @@ class GamePowerups;
 class GoalsRemaining;
 
 /// The screen on which a level is played. It refuses all input until the call to action and the goals' walk are over.
-class GameScreen final : public lkScreen {
+class GameScreen final : public lkScreen, public IListener {
 public:
     static void declare(Type<GameScreen>& type);
 

@@ -82,7 +82,7 @@ void GameStars::setProgress(double score) {
 }
 
 void GameStars::updateScore() {
-    tween(*this, 1).to(prop::of<&GameStars::progress, &GameStars::setProgress>, gameState().currentScore);
+    tweenTo(1, {prop::of<&GameStars::progress, &GameStars::setProgress>, gameState().currentScore});
 }
 
 } // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 /// The bar under the score, which fills up to the level's three stars.
-class GameStars final : public lkWidget {
+class GameStars final : public lkWidget, public IListener {
 public:
     static void declare(Type<GameStars>& type);
 

@@ -9,7 +9,7 @@
 namespace game {
 
 /// The tile of one cell. It never leaves the cell: swaps and falls change its type and move only its pictures.
-class GridTile final : public lkWidget, public ITile {
+class GridTile final : public lkWidget, public ITile, public IListener {
 public:
     static void declare(Type<GridTile>& type);
 

@@ -79,8 +79,8 @@ void PowerupWidget::setPowerupCount(double count) {
 }
 
 void PowerupWidget::refreshCharge() {
-    tween(*this, 0.5)
-        .to(prop::of<&PowerupWidget::powerupCount, &PowerupWidget::setPowerupCount>, user().powerupCount(_powerupID))
+    tweenTo(0.5,
+            {prop::of<&PowerupWidget::powerupCount, &PowerupWidget::setPowerupCount>, user().powerupCount(_powerupID)})
         .ease(Ease::linear);
     checkIfUnlocked();
     refreshRules();

@@ -6,7 +6,7 @@ namespace game {
 
 /// One powerup's button. Three actions listen on its one hit area: to explain, to arm and to disarm. The permission
 /// rules, which `PowerupButtonHandler` keeps in step with the charges, decide which of them a press performs.
-class PowerupWidget final : public lkWidget {
+class PowerupWidget final : public lkWidget, public IListener {
 public:
     static void declare(Type<PowerupWidget>& type);
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class HeaderWidget : public lkWidget {
+class HeaderWidget : public lkWidget, public IListener {
 protected:
     void onCreate() override;
 };
@@ -18,7 +18,7 @@ class HeaderDots final : public lkWidget {
 };
 
 /// It has no height in the cake skin.
-class FooterWidget : public lkWidget {
+class FooterWidget : public lkWidget, public IListener {
 protected:
     void onCreate() override;
 };

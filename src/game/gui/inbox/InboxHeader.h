@@ -7,7 +7,7 @@ namespace game {
 class UnreadIcon;
 
 /// The inbox's title; in the cake skin also the unread count and the close button.
-class InboxHeader final : public lkWidget {
+class InboxHeader final : public lkWidget, public IListener {
 public:
     static void declare(Type<InboxHeader>& type);
 

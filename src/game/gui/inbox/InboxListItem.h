@@ -10,7 +10,7 @@ class InboxMessage;
 class InboxListPortrait;
 
 /// The row of one message. A tap checks or unchecks it.
-class InboxListItemUser final : public lkWidget {
+class InboxListItemUser final : public lkWidget, public IListener {
 public:
     static void declare(Type<InboxListItemUser>& type);
 

@@ -20,7 +20,7 @@ private:
 };
 
 /// The sender's picture.
-class InboxListPortrait final : public lkWidget {
+class InboxListPortrait final : public lkWidget, public IListener {
 public:
     void setup(const InboxMessage& message);
 

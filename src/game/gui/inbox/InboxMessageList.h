@@ -13,7 +13,7 @@ namespace game {
 class InboxMessage;
 
 /// Fetches the pending requests, and scrolls a row for each gift and for each friend who asks.
-class InboxMessageList final : public lkWidget {
+class InboxMessageList final : public lkWidget, public IListener {
 public:
     static void declare(Type<InboxMessageList>& type);
 

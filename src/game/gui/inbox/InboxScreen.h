@@ -10,7 +10,7 @@ class InboxMessageList;
 class InboxWindow;
 
 /// The hearts that friends sent or asked for; before a sign-in, a connect button.
-class InboxScreen final : public lkScreen {
+class InboxScreen final : public lkScreen, public IListener {
 public:
     static void declare(Type<InboxScreen>& type);
 

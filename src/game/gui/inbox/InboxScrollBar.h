@@ -7,7 +7,7 @@ namespace game {
 class UprightStrip;
 
 /// Shows how far the message list is scrolled; hidden while all of it is in view.
-class InboxScrollBar final : public lkWidget {
+class InboxScrollBar final : public lkWidget, public IListener {
 public:
     static void declare(Type<InboxScrollBar>& type);
 

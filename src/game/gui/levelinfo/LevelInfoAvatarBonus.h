@@ -5,7 +5,7 @@
 namespace game {
 
 /// One line on what the chosen avatar is good at.
-class LevelInfoAvatarBonus final : public lkWidget {
+class LevelInfoAvatarBonus final : public lkWidget, public IListener {
 public:
     static void declare(Type<LevelInfoAvatarBonus>& type);
 

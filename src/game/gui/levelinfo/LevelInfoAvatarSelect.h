@@ -19,7 +19,7 @@ class AvatarPortrait;
 class ButtonNavBase;
 
 /// The avatar carousel: the chosen one between its neighbours. Every choice is saved at once.
-class LevelInfoAvatarSelect final : public lkWidget {
+class LevelInfoAvatarSelect final : public lkWidget, public IListener {
 public:
     static void declare(Type<LevelInfoAvatarSelect>& type);
 

@@ -7,7 +7,7 @@ namespace game {
 class ButtonNavPlaySmall;
 
 /// Holds the Play button.
-class LevelInfoNavigation final : public lkWidget {
+class LevelInfoNavigation final : public lkWidget, public IListener {
 public:
     static void declare(Type<LevelInfoNavigation>& type);
 

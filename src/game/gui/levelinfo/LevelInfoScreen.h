@@ -5,7 +5,7 @@
 namespace game {
 
 /// Between the map and a level: the selected level's stars and best score, the choice of avatar, and Play.
-class LevelInfoScreen final : public LevelScreen {
+class LevelInfoScreen final : public LevelScreen, public IListener {
     void onChangeTo() override;
     void onRefreshLayout() override;
 

@@ -7,10 +7,6 @@
 
 namespace game {
 
-void GooglePlusWidget::declare(Type<GooglePlusWidget>& type) {
-    type.listen(msg::activateApp, &GooglePlusWidget::activateApp);
-}
-
 bool GooglePlusWidget::isAvailable() {
     return host::Host::current().services().social().supported() && lk::platform().supports("android");
 }
@@ -18,6 +14,7 @@ bool GooglePlusWidget::isAvailable() {
 void GooglePlusWidget::onCreate() {
     _button = host::Host::current().services().makePlusOneButton();
     _button->init(setting("storePageUrl"));
+    _activation = host::Host::current().activated.connect([this] { activateApp(); });
 }
 
 void GooglePlusWidget::activateApp() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gui/Layout.h"
+#include "host/runtime/Signal.h"
 #include "host/services/DeviceServices.h"
 
 namespace game {
@@ -8,7 +9,6 @@ namespace game {
 /// The store's own +1 button, which the device draws over the stage.
 class GooglePlusWidget final : public lkWidget {
 public:
-    static void declare(Type<GooglePlusWidget>& type);
     static bool isAvailable();
 
     /// In pixels of the stage.
@@ -16,10 +16,15 @@ public:
 
 private:
     void onCreate() override;
-    void onPreRelease() override { _button.reset(); }
+    void onPreRelease() override {
+        _activation.disconnect();
+        _button.reset();
+    }
     void activateApp();
 
     std::unique_ptr<host::PlusOneButton> _button;
+    /// The runtime's own event: the widget is no listener of the bus.
+    host::Connection _activation;
 };
 
 } // namespace game

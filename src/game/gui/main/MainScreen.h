@@ -13,7 +13,7 @@ class MainCakeLogo;
 class MainScreenNavigation;
 
 /// The title screen: the loading text, then the intro, then the menu.
-class MainScreen final : public lkScreen {
+class MainScreen final : public lkScreen, public IListener {
 public:
     static void declare(Type<MainScreen>& type);
 

@@ -7,7 +7,7 @@ namespace game {
 class ButtonNavPlay;
 
 /// The title's Play button, with the room around it.
-class MainScreenNavigation final : public lkWidget {
+class MainScreenNavigation final : public lkWidget, public IListener {
 public:
     static void declare(Type<MainScreenNavigation>& type);
 

@@ -5,7 +5,7 @@
 namespace game {
 
 /// A level on the map, centred on its position: its number and stars, or a lock.
-class LevelNodeWidget final : public lkWidget {
+class LevelNodeWidget final : public lkWidget, public IListener {
 public:
     static void declare(Type<LevelNodeWidget>& type);
 

@@ -12,7 +12,7 @@ class MapWidget;
 
 /// A window onto the tapestry, with a camera that flies from page to page. At rest the camera cancels the page's own
 /// turn and scale, so that the page's hit areas, which do not follow the camera, lie under its nodes.
-class MapController final : public lkWidget {
+class MapController final : public lkWidget, public IListener {
 public:
     static void declare(Type<MapController>& type);
 

@@ -20,7 +20,7 @@ class MapSubHeader final : public lkWidget {
     Link<lkWidget> _inbox, _totalstars;
 };
 
-class StarsTotalWidget final : public lkWidget {
+class StarsTotalWidget final : public lkWidget, public IListener {
     void onCreate() override;
 };
 

@@ -7,7 +7,7 @@ namespace game {
 class ButtonNavBase;
 
 /// The page number between two arrows.
-class MapNavigation final : public lkWidget {
+class MapNavigation final : public lkWidget, public IListener {
 public:
     static void declare(Type<MapNavigation>& type);
 

@@ -7,7 +7,7 @@ namespace game {
 class ProfilePicture;
 
 /// A player's picture badge in the bottom right corner of the level node that creates it.
-class MapPlayerPortrait final : public lkWidget {
+class MapPlayerPortrait final : public lkWidget, public IListener {
 public:
     /// Only the id is shown; the rank and the score travel with the badge for its callers.
     MapPlayerPortrait& setup(std::string_view rank, double score, std::string_view facebookID);

@@ -6,7 +6,7 @@
 namespace game {
 
 /// Where the player chooses a level.
-class MapScreen final : public lkScreen {
+class MapScreen final : public lkScreen, public IListener {
 public:
     static void declare(Type<MapScreen>& type);
 

@@ -10,7 +10,7 @@ class MainCakeClouds;
 class MapPlayerPortrait;
 
 /// One page of the map: its levels, the friends who stand at them, and something drifting over it.
-class MapWidget final : public lkWidget {
+class MapWidget final : public lkWidget, public IListener {
 public:
     static void declare(Type<MapWidget>& type);
 

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 /// The cave wall between header and footer.
-class DragonLivesBackground final : public lkWidget {
+class DragonLivesBackground final : public lkWidget, public IListener {
     void onCreate() override {
         _back = addPicture(*this, "wallpaper_middle");
         _header = create<HeaderWidget>();

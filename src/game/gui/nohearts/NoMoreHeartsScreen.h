@@ -6,7 +6,7 @@
 namespace game {
 
 /// Tells when the next heart comes, and how to get one sooner.
-class NoMoreHeartsScreen final : public lkScreen {
+class NoMoreHeartsScreen final : public lkScreen, public IListener {
     void onCreate() override { attachToLayer("mid"); }
     void onChangeTo() override;
 };

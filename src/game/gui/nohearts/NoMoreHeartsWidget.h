@@ -5,7 +5,7 @@
 namespace game {
 
 /// The time to the next heart, the switch for the "hearts are full" notification, and a way to ask friends.
-class NoMoreHeartsWidget final : public lkWidget {
+class NoMoreHeartsWidget final : public lkWidget, public IListener {
 public:
     static void declare(Type<NoMoreHeartsWidget>& type);
 

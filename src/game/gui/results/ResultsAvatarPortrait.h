@@ -5,7 +5,7 @@
 namespace game {
 
 /// The avatar in a gold frame, cheering or sulking.
-class ResultsAvatarPortrait final : public lkWidget {
+class ResultsAvatarPortrait final : public lkWidget, public IListener {
     void onCreate() override;
 };
 

@@ -5,12 +5,12 @@
 namespace game {
 
 /// Retry and Next, after a win.
-class ResultsNavigation final : public lkWidget {
+class ResultsNavigation final : public lkWidget, public IListener {
     void onCreate() override;
 };
 
 /// Retry alone.
-class ResultsNavigationLoss final : public lkWidget {
+class ResultsNavigationLoss final : public lkWidget, public IListener {
     void onCreate() override;
 };
 

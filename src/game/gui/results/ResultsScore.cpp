@@ -17,8 +17,7 @@ void ResultsScore::onCreate() {
         _scoreText = addText(*this, frame().size(), "", inkText());
     }
     setScore(0);
-    tween(*this, 1)
-        .to(prop::of<&ResultsScore::score, &ResultsScore::setScore>, gameState().currentScore)
+    tweenTo(1, {prop::of<&ResultsScore::score, &ResultsScore::setScore>, gameState().currentScore})
         .ease(Ease::quintOut);
 }
 

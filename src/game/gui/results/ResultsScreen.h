@@ -5,7 +5,7 @@
 namespace game {
 
 /// After every level, won or lost.
-class ResultsScreen final : public LevelScreen {
+class ResultsScreen final : public LevelScreen, public IListener {
     void onChangeTo() override;
     void onRefreshLayout() override;
 

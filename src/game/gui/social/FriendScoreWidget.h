@@ -7,7 +7,7 @@ namespace game {
 class ProfilePicture;
 
 /// One cell of the ranking: rank, picture and score.
-class FriendScoreWidget final : public lkWidget {
+class FriendScoreWidget final : public lkWidget, public IListener {
 public:
     static constexpr Size SIZE{106, 152};
 

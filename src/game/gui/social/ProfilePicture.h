@@ -5,7 +5,7 @@
 namespace game {
 
 /// A player's square picture. A placeholder stands in until it has loaded, and for good if there is none.
-class ProfilePicture final : public lkWidget {
+class ProfilePicture final : public lkWidget, public IListener {
 public:
     static constexpr double SIDE = 94;
 

@@ -6,7 +6,7 @@ namespace game {
 
 /// The friends' ranking on the selected level; before a sign-in, the player's own score and a connect button.
 /// It needs no set-up, and has its creator lay out again whenever its frame or its cells change.
-class SocialLevelWidget final : public lkWidget {
+class SocialLevelWidget final : public lkWidget, public IListener {
 public:
     static void declare(Type<SocialLevelWidget>& type);
 

@@ -6,7 +6,7 @@
 namespace game {
 
 /// A lesson laid over the play screen, in its units: a queue of steps that begins when play does.
-class TutorialWidget : public lkWidget {
+class TutorialWidget : public lkWidget, public IListener {
 public:
     static void declare(Type<TutorialWidget>& type);
 

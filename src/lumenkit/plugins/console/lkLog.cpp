@@ -176,14 +176,37 @@ void lkLog::drawBackground(lkShapeNode& background, const Rect& area) const {
     background.sprite().setTint(look.useTints ? std::optional(host::Tint{look.backgroundColor}) : std::nullopt);
 }
 
-void lkLog::flash() { tween(*this, 0.4).fromTo(prop::of<&lkLog::flashLevel, &lkLog::setFlashLevel>, 1, 0); }
+// As a colour transform: the tint, then a brightness above 1 that lifts it towards white. A tint tweens each
+// channel along a straight line, so its share of the way from the background colour to the inverse stands for it.
+void lkLog::flash() {
+    constexpr auto& brightness = prop::of<&lkLog::flashBrightness, &lkLog::setFlashBrightness>;
+    constexpr auto& inverseTint = prop::of<&lkLog::flashInverseTint, &lkLog::setFlashInverseTint>;
+    TweenVars from(brightness, 1.99), to(brightness, 1);
+    if (look.useTints) {
+        from.with(inverseTint, 1);
+        to.with(inverseTint, 0);
+    }
+    tweenFromTo(0.4, from, to);
+}
 
-void lkLog::setFlashLevel(double level) {
-    _flashLevel = level;
-    const double whiteness = 0.99 * level;
-    const std::uint32_t tint = mixed(look.backgroundColor, ~look.backgroundColor, level);
-    _backgroundInput->sprite().setTint(look.useTints ? host::Tint{mixed(tint, 0xFFFFFF, whiteness)}
-                                                     : host::Tint{0xFFFFFF, whiteness});
+void lkLog::setFlashBrightness(double brightness) {
+    _flashBrightness = brightness;
+    paintFlash();
+}
+
+void lkLog::setFlashInverseTint(double share) {
+    _flashInverseTint = share;
+    paintFlash();
+}
+
+void lkLog::paintFlash() {
+    const double lift = std::clamp(_flashBrightness - 1, 0.0, 1.0);
+    if (look.useTints) {
+        const std::uint32_t tint = mixed(look.backgroundColor, ~look.backgroundColor, _flashInverseTint);
+        _backgroundInput->sprite().setTint(host::Tint{mixed(tint, 0xFFFFFF, lift)});
+    } else {
+        _backgroundInput->sprite().setTint(host::Tint{0xFFFFFF, lift});
+    }
 }
 
 void lkLog::onKeyDown(host::KeyEvent& event) {

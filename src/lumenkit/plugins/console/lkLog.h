@@ -53,8 +53,11 @@ private:
     void addEntry(std::string_view text, std::optional<std::uint32_t> color);
     void layOut(int topLine);
     void drawBackground(lkShapeNode& background, const Rect& area) const;
-    double flashLevel() const { return _flashLevel; }
-    void setFlashLevel(double level);
+    double flashBrightness() const { return _flashBrightness; }
+    void setFlashBrightness(double brightness);
+    double flashInverseTint() const { return _flashInverseTint; }
+    void setFlashInverseTint(double share);
+    void paintFlash();
 
     void onKeyDown(host::KeyEvent& event);
     bool handleKey(unsigned pressed);
@@ -72,7 +75,8 @@ private:
     int _commandHistoryIndex = 0;
     std::set<unsigned> _heldKeys;
     bool _open = false;
-    double _flashLevel = 0;
+    double _flashBrightness = 1;
+    double _flashInverseTint = 0;
     std::vector<host::Connection> _connections;
 };
 

@@ -6,7 +6,7 @@ namespace lumenkit {
 
 /// Loads a profile picture into the texture library, once in a run, and releases itself. "textureLoadComplete" then
 /// comes with the picture's key, also when the loader's owner has gone meanwhile. A failure is silent.
-class LoadFacebookProfilePicture final : public lkObject {
+class LoadFacebookProfilePicture final : public lkObject, public IListener {
 public:
     static constexpr int DEFAULT_SIZE = 200;
 

@@ -10,7 +10,7 @@ class lkGpuLayerNode final : public Layer<lkGpuSceneNode> {
 };
 
 /// The layers of the GPU tree, which covers exactly the classic scene.
-class lkGpuScene final : public LayeredScene<lkGpuLayerNode> {
+class lkGpuScene final : public LayeredScene<lkGpuLayerNode>, public IListener {
 public:
     static void declare(Type<lkGpuScene>& type);
 

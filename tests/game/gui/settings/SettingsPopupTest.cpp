@@ -60,7 +60,7 @@ TEST_P(Settings, thePopupHoldsTheInputUntilItHasGone) {
     EXPECT_LE(game().objects(), objects + 2) << "only the popup's two scripts may stay";
 }
 
-class Mailbox final : public lkObject {
+class Mailbox final : public lkObject, public IListener {
 public:
     static void declare(Type<Mailbox>& type) { type.listen(msg::sendEmail, &Mailbox::sendEmail); }
 

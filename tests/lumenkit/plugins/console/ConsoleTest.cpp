@@ -187,11 +187,17 @@ TEST_F(OverTheGame, TheConsoleShowsItsLook) {
     console.logWarning("HHH");
     EXPECT_TRUE(shows(0xFFFF00));
 
-    console.flash();
-    frames();
-    EXPECT_GT(pixel(630, 950) >> 16 & 0xFF, 200);
-    seconds(0.5);
-    EXPECT_THAT(pixel(630, 950), IsAboutColor(0x0000FF));
+    // The flash starts near white, with or without tints, and ends on the bar's own colour.
+    for (const bool tints : {true, false}) {
+        console.look.useTints = tints;
+        console.refresh();
+        console.flash();
+        frames();
+        EXPECT_GT(pixel(630, 950) >> 16 & 0xFF, 230);
+        EXPECT_GT(pixel(630, 950) >> 8 & 0xFF, 230);
+        seconds(0.5);
+        EXPECT_THAT(pixel(630, 950), IsAboutColor(0x0000FF));
+    }
 }
 
 TEST_F(OverTheGame, TheObjectListStaysInTheCornerAndTakesNoInput) {

@@ -6,7 +6,7 @@ namespace game {
 
 /// The row of goals above the board, and its dialogue with the rules engine: it shows a match's damage, sends the
 /// completed goals off, closes the gaps, walks the next goals in, and then answers "matchExecutionComplete".
-class GoalParade : public lkWidget {
+class GoalParade : public lkWidget, public IListener {
 public:
     static void declare(Type<GoalParade>& type);
 

@@ -32,9 +32,9 @@ void GoalWidget::setup(GameState::Goal goal) {
     refreshLayout();
 }
 
-lkTween<GoalWidget> GoalWidget::moveTo(double here, double speed) {
+lkTween<lkObject> GoalWidget::moveTo(double here, double speed) {
     clearTweens(place);
-    return tween(*this, std::abs(centerX() - here) / speed).to(place, here).ease(Ease::linear);
+    return tweenTo(std::abs(centerX() - here) / speed, {place, here}).ease(Ease::linear);
 }
 
 void GoalWidget::walkHere(double here) {

@@ -13,7 +13,7 @@ inline constexpr Hook<> onPewComplete{"onPewComplete"};
 namespace game {
 
 /// One goal of a parade: how it comes, goes and is tapped. Places along the parade are those of its centre.
-class GoalWidget : public lkWidget {
+class GoalWidget : public lkWidget, public IListener {
 public:
     static void declare(Type<GoalWidget>& type);
 
@@ -52,7 +52,7 @@ protected:
     void endShowIn(double seconds);
 
 private:
-    lkTween<GoalWidget> moveTo(double here, double speed);
+    lkTween<lkObject> moveTo(double here, double speed);
     void arrive();
     void isonscreen_onUpdate();
     void enterScreen();

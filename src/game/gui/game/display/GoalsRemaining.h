@@ -8,7 +8,7 @@
 namespace game {
 
 /// The tab that counts the goals which have not walked in yet.
-class GoalsRemaining final : public lkWidget {
+class GoalsRemaining final : public lkWidget, public IListener {
 public:
     static void declare(Type<GoalsRemaining>& type);
 

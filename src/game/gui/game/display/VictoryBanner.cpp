@@ -72,7 +72,7 @@ void VictoryBanner::shakeVictoryBanner() {
     clearTweens(intensity);
     bonus.clearTweens(prop::alpha);
     bonus.setAlpha(1);
-    tween(*this, 1.5).fromTo(intensity, 1, 0).ease(Ease::quadInOut);
+    tweenFromTo(1.5, {intensity, 1}, {intensity, 0}).ease(Ease::quadInOut);
     tween(bonus, 0.75).delay(1.2).to(prop::alpha, 0).ease(Ease::quadInOut);
 }
 

@@ -12,7 +12,7 @@ private:
 };
 
 /// Announces a won level, and shouts "victoryBannerReady" once it has been seen.
-class VictoryBanner final : public lkWidget {
+class VictoryBanner final : public lkWidget, public IListener {
 public:
     static void declare(Type<VictoryBanner>& type);
 

@@ -13,6 +13,6 @@ inline constexpr Message<LevelObjective&> clearGoalPowerup{"clearGoalPowerup"};
 } // namespace msg
 
 /// Armed from its creation; it acts once and then releases itself.
-class IPowerup : public lkObject {};
+class IPowerup : public lkObject, public IListener {};
 
 } // namespace game

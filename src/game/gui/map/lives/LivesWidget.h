@@ -16,7 +16,7 @@ private:
 };
 
 /// Counts down to the next heart; hidden while the hearts are full.
-class MapNextLife final : public lkWidget {
+class MapNextLife final : public lkWidget, public IListener {
 public:
     static void declare(Type<MapNextLife>& type);
 
@@ -29,7 +29,7 @@ private:
 };
 
 /// The row of hearts in the map's header. A tap opens the no-more-hearts screen.
-class LivesWidget final : public lkWidget {
+class LivesWidget final : public lkWidget, public IListener {
 public:
     static void declare(Type<LivesWidget>& type);
 

@@ -9,7 +9,7 @@ namespace game {
 std::string powerupIcon(std::string_view powerupID);
 
 /// Shown while a powerup is armed. It takes no input, and goes with "deactivatePowerupTutorial".
-class ArmedPowerupHint : public lkWidget {
+class ArmedPowerupHint : public lkWidget, public IListener {
 public:
     static void declare(Type<ArmedPowerupHint>& type);
 

@@ -9,7 +9,7 @@ struct lkGpuTextFormat;
 
 namespace game {
 
-class TutorialSpeechBubble final : public lkWidget {
+class TutorialSpeechBubble final : public lkWidget, public IListener {
 public:
     /// The sub-text is a smaller line at the bottom.
     void setup(std::string_view text, const Rect& bounds, std::string_view subText = {});

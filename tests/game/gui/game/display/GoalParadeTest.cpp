@@ -17,7 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class Ear final : public lkObject {
+class Ear final : public lkObject, public IListener {
 public:
     static void declare(Type<Ear>& type) {
         type.listen(msg::matchExecutionComplete, &Ear::answered);

@@ -15,7 +15,7 @@ using testing::SizeIs;
 
 enum Button { cross, clearGoal, matchAll };
 
-class AchievementTap final : public lkObject {
+class AchievementTap final : public lkObject, public IListener {
 public:
     static void declare(Type<AchievementTap>& type) { type.listen(msg::reportAchievement, &AchievementTap::note); }
     std::set<std::string> ids;

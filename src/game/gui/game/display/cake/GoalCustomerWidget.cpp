@@ -84,15 +84,15 @@ void GoalCustomerWidget::onRefreshLayout() {
 void GoalCustomerWidget::moving_onStart() {
     _customer->play("walk");
     clearTweens();
-    tween(*this, 0.2)
-        .fromTo(prop::of<&GoalCustomerWidget::bob, &GoalCustomerWidget::setBob>, 0, 4)
+    tweenFromTo(0.2, {prop::of<&GoalCustomerWidget::bob, &GoalCustomerWidget::setBob>, 0},
+                {prop::of<&GoalCustomerWidget::bob, &GoalCustomerWidget::setBob>, 4})
         .repeat(repeatForever)
         .yoyo();
 }
 
 void GoalCustomerWidget::moving_onStop() {
     clearTweens();
-    tween(*this, 0.1).to(prop::of<&GoalCustomerWidget::bob, &GoalCustomerWidget::setBob>, 0);
+    tweenTo(0.1, {prop::of<&GoalCustomerWidget::bob, &GoalCustomerWidget::setBob>, 0});
 }
 
 void GoalCustomerWidget::restOn(std::string_view animation) {
