@@ -7,8 +7,10 @@
 #include "game/gui/buttons/ButtonInbox.h"
 #include "game/gui/buttons/NavButtons.h"
 #include "game/gui/global/StarBanner.h"
+#include "game/gui/inbox/InboxHeader.h"
 #include "game/gui/inbox/UnreadIcon.h"
 #include "game/gui/map/MapScreen.h"
+#include "game/models/InboxMessage.h"
 #include "host/display/clip/TimelineClip.h"
 #include "host/gpu/Page.h"
 #include "host/gpu/Texture.h"
@@ -131,6 +133,17 @@ TEST_P(Widgets, theInboxIconShowsItsBadgeOnlyWithUnreadMessages) {
     shout(msg::unreadMessageCountRefreshed);
     EXPECT_THAT(drive::texts(), ElementsAre("12"));
     EXPECT_EQ(artOf(icon).currentAnimation(), "some");
+}
+
+// The header's envelope has looks of its own names, and follows the count only on a refresh of the messages.
+TEST_P(Widgets, theInboxHeaderShowsItsEnvelopeFullOnlyWithUnreadMessages) {
+    if (!isCakeSkin()) GTEST_SKIP() << "the dragon header has no envelope";
+    auto& icon = *bench().create<InboxHeader>().creations<UnreadIcon>().at(0);
+    EXPECT_EQ(artOf(icon).currentAnimation(), "empty");
+
+    blob().setUnreadMessageCount(12);
+    shout(msg::messageRefresh);
+    EXPECT_EQ(artOf(icon).currentAnimation(), "full");
 }
 
 TEST_P(Widgets, aStarPopsOnlyWhenNewlyAchieved) {

@@ -15,7 +15,7 @@ void ButtonInbox::declare(Type<ButtonInbox>& type) {
 
 void ButtonInbox::onCreate() {
     frame().setSize(130, 144);
-    _icon = create<UnreadIcon>().setup("5", "some");
+    _icon = create<UnreadIcon>().setup("5", {"some", "none"}, true);
 
     const lkSceneNode& hitbox = addHitArea(*this, {200, 100});
     create<PressSound>().setup(hitbox, _click->setup(hitbox));

@@ -19,7 +19,7 @@ void InboxHeader::onCreate() {
     _title = addPicture(*this, "txtInbox");
     if (isDragonSkin()) return frame().setSize(_title->size());
 
-    _icon = create<UnreadIcon>().setup("0", "none");
+    _icon = create<UnreadIcon>().setup("0", {"full", "empty"}, false);
     frame().setSize(594, 128);
     _close = addInboxClose(*this);
 }

@@ -7,20 +7,19 @@
 
 namespace game {
 
-void UnreadIcon::onCreate() {
+UnreadIcon& UnreadIcon::setup(std::string_view count, const Looks& looks, bool unread) {
+    _looks = looks;
     _icon = create<lkGpuAnimatedSpriteNode>();
-    _icon->withAnimation("unreadMessages_some", "some").withAnimation("unreadMessages_none", "none").attach();
+    _icon->withAnimation("unreadMessages_some", _looks.unread).withAnimation("unreadMessages_none", _looks.allRead);
+    _icon->attach();
     _unread = addText(*this, {50, 50}, "", isCakeSkin() ? Skin::INBOX_UNREAD_TEXT_FORMAT : Skin::DRAGON_INBOX_COUNT);
     frame().setSize(_icon->size());
-
     // Where the badge is drawn on an icon of 129 by 143.
     const Point badge = isCakeSkin() ? Point{110, 20} : Point{108, 24};
     centerAt(_unread, badge.x / 129 * _icon->width(), badge.y / 143 * _icon->height());
-}
 
-UnreadIcon& UnreadIcon::setup(std::string_view count, std::string_view animation) {
     _unread->setText(count);
-    _icon->gotoAndStop(animation);
+    _icon->gotoAndStop(unread ? _looks.unread : _looks.allRead);
     refresh();
     return *this;
 }
@@ -29,7 +28,7 @@ void UnreadIcon::refresh() {
     const int count = user().unreadMessageCount();
     _unread->setText(std::to_string(count));
     _unread->setVisible(count > 0);
-    _icon->gotoAndStop(count > 0 ? "some" : "none");
+    _icon->gotoAndStop(count > 0 ? _looks.unread : _looks.allRead);
 }
 
 } // namespace game
