@@ -6,8 +6,10 @@
 #include "game/gui/game/display/VictoryBanner.h"
 #include "game/gui/game/display/dragon/GoalGemWidget.h"
 #include "game/gui/game/display/dragon/GoalHealthBarWidget.h"
+#include "game/gui/game/display/dragon/GoalImpWidget.h"
 #include "host/gpu/Image.h"
 #include "host/gpu/Texture.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "support/GameFixture.h"
@@ -258,6 +260,46 @@ TEST_P(DragonParade, TheTreasuresOfAFullStripStayOnScreen) {
             const host::gpu::Texture& treasure = *icon.image().texture();
             const double right = (treasure.trim().x + treasure.trim().width) * treasure.width();
             EXPECT_LT(icon.localToGlobal({right, 0}).x, size.width + 0.5) << "at " << size.width << " wide";
+        }
+    }
+}
+
+/// Where an image's pixels fall on the stage.
+Rect drawnOnStage(const host::gpu::Image& image) {
+    const Rect box = image.localBounds();
+    const Rect& trim = image.texture()->trim();
+    const Point from = image.localToGlobal({trim.x * box.width, trim.y * box.height});
+    const Point to = image.localToGlobal({trim.right() * box.width, trim.bottom() * box.height});
+    return Rect::between(from, to);
+}
+
+// The last slot stands nearer the screen's edge than the rest. A pose that reaches the edge of its canvas is cut
+// there, whatever the slot.
+TEST_P(DragonParade, EveryPoseOfAGoblinInTheLastSlotIsWholeAndOnScreen) {
+    for (const Size size : {Size{640, 1136}, Size{720, 1560}}) {
+        for (const int shown : {3, 4, 5}) {
+            options.launch.stageSize = size;
+            std::vector<std::pair<std::string, int>> goals(static_cast<std::size_t>(shown), {"health", 3});
+            for (const char* last : {"shield", "health"}) {
+                goals.back().first = last;
+                startWith(shown, goals);
+                auto& imp = *onScreen<GoalImpWidget>(goal(static_cast<std::size_t>(shown - 1))).at(0);
+                auto& body = *onScreen<lkGpuAnimatedSpriteNode>(imp).at(0);
+                const std::string where = fmt::format("a {} goblin, last of {}, at {} wide", last, shown, size.width);
+                const auto& shadow = *onScreen<lkGpuSpriteNode>(imp).at(0);
+                EXPECT_LT(drawnOnStage(shadow.image()).right(), size.width + 0.5) << "the shadow of " << where;
+                for (const char* name : {"run", "hit", "die"}) {
+                    const int frames = body.animation(name)->numFrames();
+                    ASSERT_GT(frames, 0) << name;
+                    for (int frame = 0; frame < frames; ++frame) {
+                        body.gotoAndStop(name, frame);
+                        const Rect& trim = body.image().texture()->trim();
+                        const std::string pose = fmt::format("{} {} of {}", name, frame, where);
+                        EXPECT_TRUE(trim.x > 0 && trim.y > 0 && trim.right() < 1) << pose << " is cut";
+                        EXPECT_LT(drawnOnStage(body.image()).right(), size.width + 0.5) << pose;
+                    }
+                }
+            }
         }
     }
 }
