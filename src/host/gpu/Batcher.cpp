@@ -9,7 +9,7 @@ namespace {
 
 /// Bounds the search for a batch to join, so that a frame's cost stays in proportion to its size.
 constexpr std::size_t mostRunsPassed = 96;
-/// From this many square units on, skipping the blending saves more than a draw call costs.
+/// From this many square units on, sparing each pixel the blending or the tint saves more than a draw call costs.
 constexpr float worthOwnBatch = 256 * 256;
 
 /// `alpha` is out of 256.
@@ -41,6 +41,8 @@ void Batcher::Box::include(const Box& other) {
     *this = {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
              std::max(bottom, other.bottom)};
 }
+
+float Batcher::Box::area() const { return (right - left) * (bottom - top); }
 
 bool Batcher::Box::overlaps(const Box& other) const {
     return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
@@ -77,21 +79,29 @@ void Batcher::paint(const Mesh& mesh, const PaintState& state) {
 
 void Batcher::endRun(Run run, const Mesh& mesh, const PaintState& state) {
     Wanted wanted{mesh.page.get(), effectiveSmoothing(mesh), state.blend, state.clip};
-    const float area = (run.box.right - run.box.left) * (run.box.bottom - run.box.top);
-    if (run.opaque && wanted.blend == Blend::normal && area >= worthOwnBatch) wanted.blend = Blend::none;
+    if (run.opaque && wanted.blend == Blend::normal && run.box.area() >= worthOwnBatch) wanted.blend = Blend::none;
 
     run.batch = batchToJoin(run, wanted).value_or(_batches.size());
-    if (run.batch == _batches.size()) _batches.push_back({mesh.page, wanted.smoothing, wanted.blend, wanted.clip});
+    if (run.batch == _batches.size()) {
+        _batches.push_back({mesh.page, wanted.smoothing, wanted.blend, wanted.clip});
+        _untintedAreas.push_back(0);
+    }
     _batches[run.batch].count += run.count;
     _batches[run.batch].tinted |= run.tinted;
+    if (!run.tinted) _untintedAreas[run.batch] += run.box.area();
     _runs.push_back(run);
 }
 
 std::optional<std::size_t> Batcher::batchToJoin(const Run& run, const Wanted& wanted) const {
+    // A batch is tinted as a whole, so a tint would cost all that it holds untinted. Plain colours and mip-mapped
+    // pages are drawn with a tint in any case.
+    const bool tintCostsNothing = !wanted.page || wanted.page->options().mipMaps;
     const auto suits = [&](const Batch& batch) {
         const bool blendsAlike =
             batch.blend == wanted.blend || (run.opaque && batch.blend == Blend::none && wanted.blend == Blend::normal);
-        return batch.page.get() == wanted.page && batch.smoothing == wanted.smoothing && blendsAlike &&
+        const float untinted = _untintedAreas[&batch - _batches.data()] + (run.tinted ? 0 : run.box.area());
+        const bool tintsAlike = tintCostsNothing || batch.tinted == run.tinted || untinted < worthOwnBatch;
+        return batch.page.get() == wanted.page && batch.smoothing == wanted.smoothing && blendsAlike && tintsAlike &&
                batch.clip == wanted.clip && batch.count + run.count <= Batch::mostPatches;
     };
     const auto latest = std::find_if(_batches.rbegin(), _batches.rend(), suits);
@@ -127,6 +137,7 @@ void Batcher::finish(Frame& frame) {
     }
     frame.batches = _batches;
     _batches.clear();
+    _untintedAreas.clear();
     _patches.clear();
     _runs.clear();
 }

@@ -21,6 +21,7 @@ private:
         static Box of(const Rect& rect);
         static Box around(const Patch& patch);
         void include(const Box& other);
+        float area() const;
         bool overlaps(const Box& other) const;
     };
     /// The patches of one mesh, which follow those of the run before.
@@ -46,6 +47,8 @@ private:
     std::vector<Patch> _patches;
     std::vector<Run> _runs;
     std::vector<Batch> _batches;
+    /// Of each batch, in square units.
+    std::vector<float> _untintedAreas;
 };
 
 } // namespace host::gpu

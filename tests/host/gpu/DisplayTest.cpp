@@ -119,6 +119,36 @@ TEST_F(GpuDisplay, BatchingNeverChangesThePicture) {
     EXPECT_LT(display.drawCalls(), 100);
 }
 
+TEST_F(GpuDisplay, ATintedPictureJoinsOnlyABatchSmallEnoughToBeTintedWhole) {
+    display.setStageSize({400, 400});
+    const auto tile = Texture::fromBitmap(picture({"R"}));
+    const auto addTiles = [&](int rows) {
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < 10; ++column) {
+                const auto image = addImage(tile, {column * 30.0, row * 30.0});
+                image->setWidth(30);
+                image->setHeight(30);
+            }
+        }
+    };
+    const auto tintedBatches = [&] {
+        display.render();
+        std::vector<bool> tinted;
+        for (const Batch& batch : display.frame().batches) tinted.push_back(batch.tinted);
+        return tinted;
+    };
+
+    addTiles(10);
+    addImage(tile, {350, 0})->setAlpha(0.5);
+    EXPECT_EQ(tintedBatches(), (std::vector{false, true}));
+    EXPECT_EQ(corner(1, 1), "R");
+
+    display.root().removeChildren();
+    addTiles(1);
+    addImage(tile, {350, 0})->setAlpha(0.5);
+    EXPECT_EQ(tintedBatches(), (std::vector{true}));
+}
+
 TEST_F(GpuDisplay, MoreQuadsThanIndicesReachAreAllDrawn) {
     for (std::size_t i = 0; i < Batch::mostPatches; ++i) addQuad({0, 0, 1, 1}, 0xFF0000);
     addQuad({1, 0, 1, 1}, 0x00FF00);

@@ -279,7 +279,9 @@ const host::Bitmap& ClipRenderer::currentPicture() {
 
 void ClipRenderer::paintNextFrame() {
     if (!_aheadPainter || _paintingAhead || !isSeen()) return;
-    if (_caches) return cacheNextFrame();
+    // An idle loop goes on to frames that are kept; any other animation is drawn afresh, so its next frame is painted
+    // ahead as an uncached clip's is.
+    if (_caches && isCachable(_clip->currentFrame())) return cacheNextFrame();
     if (_spare.width() != _bitmap.width() || _spare.height() != _bitmap.height()) {
         _spare = {_bitmap.width(), _bitmap.height()};
     }
