@@ -113,6 +113,7 @@ void Display::uploadSome() {
         _uploads.pop_front();
         // The next picture's copy then reuses the memory that this one's pixels leave.
         shedSpareHeap();
+        _roomIsFresh = false;
     }
     makeRoomAhead();
 }
@@ -122,14 +123,17 @@ void Display::uploadSome() {
 bool Display::hasRoomFor(const std::shared_ptr<Page>& page) {
     // A thread that has not touched the room after so many frames is left to it.
     constexpr int mostFramesWaited = 30;
-    if (_roomFor.lock() != page) {
-        if (!_room.make(deviceBytes(*page))) return true;
-        _roomFor = page;
+    if (_roomFor.lock() == page && _roomIsFresh && _room.ready()) {
+        _room.free();
+        _roomFor.reset();
         _framesWaitedForRoom = 0;
+        return true;
     }
-    if (!_room.ready() && ++_framesWaitedForRoom < mostFramesWaited) return false;
-    if (_room.ready()) _room.free();
-    _roomFor.reset();
+    // Trimming the heap may since have given memory beside the room back to the system, which the driver would
+    // take first.
+    if (!_room.busy() || _room.ready()) makeRoomFor(page);
+    if (++_framesWaitedForRoom < mostFramesWaited) return false;
+    _framesWaitedForRoom = 0;
     return true;
 }
 
@@ -140,15 +144,17 @@ void Display::makeRoomAhead() {
         return page && !page->device;
     });
     const std::shared_ptr<Page> page = next != _uploads.end() ? next->lock() : nullptr;
-    if (page == _roomFor.lock()) return;
     // A page that was drawn before its turn needed no room.
-    if (_room.busy() && !_room.ready()) return;
+    if (page == _roomFor.lock() || (_room.busy() && !_room.ready())) return;
+    if (page) return makeRoomFor(page);
     _room.free();
     _roomFor.reset();
-    if (page && _room.make(deviceBytes(*page))) {
-        _roomFor = page;
-        _framesWaitedForRoom = 0;
-    }
+}
+
+void Display::makeRoomFor(const std::shared_ptr<Page>& page) {
+    _room.make(deviceBytes(*page));
+    _roomFor = page;
+    _roomIsFresh = true;
 }
 
 void Display::render() {

@@ -69,6 +69,7 @@ private:
     /// Whether the page's first band may go now.
     bool hasRoomFor(const std::shared_ptr<Page>& page);
     void makeRoomAhead();
+    void makeRoomFor(const std::shared_ptr<Page>& page);
     PaintState stageState() const;
 
     std::unique_ptr<Backend> _backend;
@@ -82,6 +83,8 @@ private:
     /// Heap memory made ready for the device's copy of the next page new to it.
     HeapRoom _room;
     std::weak_ptr<Page> _roomFor;
+    /// Made since the heap was last trimmed.
+    bool _roomIsFresh = false;
     int _framesWaitedForRoom = 0;
 };
 
