@@ -241,12 +241,40 @@ void ClipRenderer::foresee(std::string_view label) {
     if (!_paintingAhead) paintForeseenFrame();
 }
 
+void ClipRenderer::keepForeseen(std::vector<int> frames) {
+    if (!_clip || !_aheadPainter) return;
+    _keepsForeseen = true;
+    _foreseenFrames = std::move(frames);
+    _foreseen.clear();
+    if (!_paintingAhead) paintNextFrame();
+}
+
+std::optional<std::pair<int, int>> ClipRenderer::animationSpan(std::string_view animation) const {
+    if (!_clip) return {};
+    std::optional<int> lead, begin, end;
+    for (const host::FrameLabel& label : _clip->data()->labels) {
+        if (!label.name.starts_with(animation) || label.name.size() <= animation.size()) continue;
+        const std::string_view suffix = std::string_view(label.name).substr(animation.size());
+        if (suffix == "_lead") lead = label.frame;
+        if (suffix == "_begin") begin = label.frame;
+        if (suffix == "_end") end = label.frame;
+    }
+    const int first = lead.value_or(begin.value_or(1));
+    return std::pair(first, std::max(1, end.value_or(first) - first + 1));
+}
+
 void ClipRenderer::paintForeseenFrame() {
-    if (_foreseen.size() >= _foreseenFrames.size() || !isSeen()) return;
+    if (!isSeen()) return;
+    const auto missing = std::ranges::find_if(_foreseenFrames, [&](int frame) {
+        return std::ranges::find(_foreseen, frame, &Painted::frame) == _foreseen.end();
+    });
+    if (missing != _foreseenFrames.end()) paintFrameAhead(*missing);
+}
+
+void ClipRenderer::paintFrameAhead(int frame) {
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
-        [painter = _aheadPainter, frame = _foreseenFrames[_foreseen.size()], fit = _fit, width = _bitmap.width(),
-         height = _bitmap.height()] {
+        [painter = _aheadPainter, frame, fit = _fit, width = _bitmap.width(), height = _bitmap.height()] {
             Painted painted{frame, {width, height}};
             painter->paint(painted.bitmap, frame, fit);
             return painted;
@@ -261,11 +289,16 @@ void ClipRenderer::paintForeseenFrame() {
 const host::Bitmap& ClipRenderer::currentPicture() {
     const auto jumped = std::ranges::find(_foreseen, _clip->currentFrame(), &Painted::frame);
     if (jumped != _foreseen.end()) {
-        std::swap(_bitmap, jumped->bitmap);
-        _spare = std::move(jumped->bitmap);
-        // The one after the jump is kept, as the next picture may be that.
-        std::erase_if(_foreseen, [&](const Painted& painted) { return painted.frame <= _clip->currentFrame(); });
-        if (_foreseen.empty()) _foreseenFrames.clear();
+        if (_keepsForeseen) {
+            // A copy, as the clip may jump there again.
+            _bitmap = jumped->bitmap;
+        } else {
+            std::swap(_bitmap, jumped->bitmap);
+            _spare = std::move(jumped->bitmap);
+            // The one after the jump is kept, as the next picture may be that.
+            std::erase_if(_foreseen, [&](const Painted& painted) { return painted.frame <= _clip->currentFrame(); });
+            if (_foreseen.empty()) _foreseenFrames.clear();
+        }
         _painted.reset();
         return _bitmap;
     }
@@ -279,11 +312,16 @@ const host::Bitmap& ClipRenderer::currentPicture() {
 
 void ClipRenderer::paintNextFrame() {
     if (!_aheadPainter || _paintingAhead || !isSeen()) return;
-    if (_caches) return cacheNextFrame();
+    const int next = _clip->currentFrame() % _clip->totalFrames() + 1;
+    // While it idles, the frames it may jump to come after those of its loop.
+    if (_caches && isCachable(_clip->currentFrame())) {
+        if (!cacheNextFrame()) paintForeseenFrame();
+        return;
+    }
+    if (_caches && isCachable(next)) return paintForeseenFrame();
     if (_spare.width() != _bitmap.width() || _spare.height() != _bitmap.height()) {
         _spare = {_bitmap.width(), _bitmap.height()};
     }
-    const int next = _clip->currentFrame() % _clip->totalFrames() + 1;
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
         [painter = _aheadPainter, bitmap = std::move(_spare), next, fit = _fit]() mutable {
@@ -321,9 +359,9 @@ std::optional<int> ClipRenderer::nextUncachedFrame() const {
     return {};
 }
 
-void ClipRenderer::cacheNextFrame() {
+bool ClipRenderer::cacheNextFrame() {
     const std::optional<int> next = nextUncachedFrame();
-    if (!next) return;
+    if (!next) return false;
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
         [painter = _aheadPainter, frame = *next, fit = _fit, width = _bitmap.width(), height = _bitmap.height()] {
@@ -335,8 +373,9 @@ void ClipRenderer::cacheNextFrame() {
             _paintingAhead = false;
             TexturePtr& cached = _cache[painted.frame];
             if (!cached) cached = trimmedTexture(std::move(painted), _quality);
-            cacheNextFrame();
+            if (!cacheNextFrame()) paintForeseenFrame();
         });
+    return true;
 }
 
 const host::Bitmap& ClipRenderer::draw() {
