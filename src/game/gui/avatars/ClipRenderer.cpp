@@ -180,21 +180,26 @@ void ClipRenderer::showClip(Size size, double scale, Point origin, double qualit
     _quality = quality;
     const View view{size, scale, origin, quality};
     _fit = fitOf(view);
-    _bitmap = blankPicture(view);
-    _texture = host::gpu::Texture::fromBitmap(firstPicture(), {.scale = _quality});
+    _texture = host::gpu::Texture::fromBitmap(firstPicture(view), {.scale = _quality});
     _picture = create<lkGpuSpriteNode>().usingTexture(_texture).attach();
     if (_caches && isSeen()) _cache[_clip->currentFrame()] = trimmedTexture(trimmed(0, _bitmap), _quality);
     // The next picture is then on its way before the clip moves on.
     paintNextFrame();
 }
 
-const host::Bitmap& ClipRenderer::firstPicture() {
+const host::Bitmap& ClipRenderer::firstPicture(const View& view) {
     auto& pictures = perApp<ClipPool>().pictures;
+    // A large blank picture costs its memory's first use, so none is made for a prepared one.
+    const int width = host::truncated(view.size.width * view.quality);
+    const int height = host::truncated(view.size.height * view.quality);
     const auto prepared = std::ranges::find_if(pictures, [&](const FirstPicture& picture) {
         return picture.name == _name && picture.frame == _clip->currentFrame() && picture.fit == _fit &&
-               picture.bitmap.width() == _bitmap.width() && picture.bitmap.height() == _bitmap.height();
+               picture.bitmap.width() == width && picture.bitmap.height() == height;
     });
-    if (prepared == pictures.end() || !isSeen()) return draw();
+    if (prepared == pictures.end() || !isSeen()) {
+        _bitmap = blankPicture(view);
+        return draw();
+    }
     // A clip that is not pooled is shown only once.
     if (_poolName.empty()) {
         _bitmap = std::move(prepared->bitmap);
@@ -319,13 +324,16 @@ void ClipRenderer::paintNextFrame() {
         return;
     }
     if (_caches && isCachable(next)) return paintForeseenFrame();
-    if (_spare.width() != _bitmap.width() || _spare.height() != _bitmap.height()) {
-        _spare = {_bitmap.width(), _bitmap.height()};
-    }
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
-        [painter = _aheadPainter, bitmap = std::move(_spare), next, fit = _fit]() mutable {
-            std::ranges::fill(bitmap.pixels(), 0);
+        [painter = _aheadPainter, bitmap = std::move(_spare), next, fit = _fit, width = _bitmap.width(),
+         height = _bitmap.height()]() mutable {
+            // Made here, as the first use of a large picture's memory is slow.
+            if (bitmap.width() != width || bitmap.height() != height) {
+                bitmap = {width, height};
+            } else {
+                std::ranges::fill(bitmap.pixels(), 0);
+            }
             painter->paint(bitmap, next, fit);
             return Painted{next, std::move(bitmap)};
         },

@@ -88,7 +88,7 @@ private:
     void onAnimationRender(std::string_view animation);
     const host::Bitmap& draw();
     /// Prepared ahead if it was, or else drawn now.
-    const host::Bitmap& firstPicture();
+    const host::Bitmap& firstPicture(const View& view);
     /// The current frame: painted ahead if it was foreseen, or else now.
     const host::Bitmap& currentPicture();
     void paintNextFrame();
