@@ -20,6 +20,8 @@ struct FirstPicture {
     int frame = 0;
     host::Matrix fit;
     host::Bitmap bitmap;
+    /// A copy for the first renderer to take, as copying a large picture on the spot costs its memory's first use.
+    bool spare = false;
 };
 
 struct Prepared {
@@ -55,7 +57,8 @@ host::Matrix fitOf(const ClipRenderer::View& view) {
 
 /// On a worker. A clip that cannot be read is left to be reported when it is shown.
 Prepared paintFirstPictures(const std::filesystem::path& folder, const std::string& name, const std::string& label,
-                            std::shared_ptr<const host::ClipData> data, const ClipRenderer::Views& views) {
+                            std::shared_ptr<const host::ClipData> data, const ClipRenderer::Views& views,
+                            bool withSpares) {
     try {
         if (!data) data = host::loadClip(folder, name);
     } catch (const host::ClipError&) {
@@ -70,6 +73,14 @@ Prepared paintFirstPictures(const std::filesystem::path& folder, const std::stri
     for (FirstPicture& picture : pictures) {
         picture.frame = labelled != data->labels.end() ? labelled->frame : 1;
         painter->paint(picture.bitmap, picture.frame, picture.fit);
+    }
+    if (withSpares) {
+        const std::size_t painted = pictures.size();
+        for (std::size_t index = 0; index < painted; ++index) {
+            FirstPicture spare = pictures[index];
+            spare.spare = true;
+            pictures.push_back(std::move(spare));
+        }
     }
     return {std::move(data), std::move(pictures), std::move(painter)};
 }
@@ -150,8 +161,8 @@ void ClipRenderer::prepareFitted(const std::string& name, const std::string& lab
     if (const auto pooled = pool.free.find(name); pooled != pool.free.end()) data = pooled->second->data();
     if (const auto read = pool.read.find(name); read != pool.read.end()) data = read->second;
     pool.preparing.push_back(host::Host::current().workers().run(
-        [folder = host::Host::current().appDir() / "clips", name, label, data, views = std::move(views)] {
-            return paintFirstPictures(folder, name, label, data, views);
+        [folder = host::Host::current().appDir() / "clips", name, label, data, views = std::move(views), paintsAhead] {
+            return paintFirstPictures(folder, name, label, data, views, paintsAhead);
         },
         [&pool, name, paintsAhead](Prepared prepared) {
             if (!prepared.data) return;
@@ -192,16 +203,19 @@ const host::Bitmap& ClipRenderer::firstPicture(const View& view) {
     // A large blank picture costs its memory's first use, so none is made for a prepared one.
     const int width = host::truncated(view.size.width * view.quality);
     const int height = host::truncated(view.size.height * view.quality);
-    const auto prepared = std::ranges::find_if(pictures, [&](const FirstPicture& picture) {
+    const auto matches = [&](const FirstPicture& picture) {
         return picture.name == _name && picture.frame == _clip->currentFrame() && picture.fit == _fit &&
                picture.bitmap.width() == width && picture.bitmap.height() == height;
-    });
+    };
+    const auto spare =
+        std::ranges::find_if(pictures, [&](const FirstPicture& picture) { return picture.spare && matches(picture); });
+    const auto prepared = spare != pictures.end() ? spare : std::ranges::find_if(pictures, matches);
     if (prepared == pictures.end() || !isSeen()) {
         _bitmap = blankPicture(view);
         return draw();
     }
     // A clip that is not pooled is shown only once.
-    if (_poolName.empty()) {
+    if (_poolName.empty() || prepared->spare) {
         _bitmap = std::move(prepared->bitmap);
         pictures.erase(prepared);
     } else {
