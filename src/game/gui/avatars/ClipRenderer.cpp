@@ -214,13 +214,14 @@ const host::Bitmap& ClipRenderer::firstPicture(const View& view) {
         _bitmap = blankPicture(view);
         return draw();
     }
-    // A clip that is not pooled is shown only once.
-    if (_poolName.empty() || prepared->spare) {
-        _bitmap = std::move(prepared->bitmap);
-        pictures.erase(prepared);
-    } else {
+    if (!_poolName.empty() && !prepared->spare) {
         _bitmap = prepared->bitmap;
+        return _bitmap;
     }
+    _bitmap = std::move(prepared->bitmap);
+    pictures.erase(prepared);
+    // A clip that is not pooled is shown only once, so neither picture is wanted again.
+    if (_poolName.empty()) std::erase_if(pictures, matches);
     return _bitmap;
 }
 
