@@ -105,7 +105,11 @@ SoundChannel Mixer::play(const std::shared_ptr<Sound>& sound, PlayOptions option
 void Mixer::preload(Sound& sound) {
     const auto keep = [this, &sound](const Samples& samples) {
         const double seconds = static_cast<double>(samples.values.size()) / samples.channels / samples.rate;
-        if (seconds > 0 && seconds < longestEffectSeconds) sound._buffer = _output->upload(samples);
+        if (!(seconds > 0 && seconds < longestEffectSeconds)) return;
+        sound._buffer = _output->upload(samples);
+        // Its first play then needs not open the file to learn its length.
+        const auto frames = static_cast<double>(samples.values.size() / static_cast<std::size_t>(samples.channels));
+        if (sound._lengthMs < 0) sound._lengthMs = 1000.0 * frames / samples.rate;
     };
     sound._decoding = _workers.run([file = sound._file] { return SoundFile(file).read(longestEffectSeconds); }, keep);
 }

@@ -24,6 +24,16 @@ public:
 
 int wholePixels(double length) { return std::max(1, static_cast<int>(std::lround(length))); }
 
+/// A little more than a software driver takes for the page: rows of whole cache lines, four rows at a time, and the
+/// levels below.
+std::size_t deviceBytes(const Page& page) {
+    const auto [width, height] = page.size();
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * 4 + 63) / 64 * 64;
+    std::size_t bytes = rowBytes * ((static_cast<std::size_t>(height) + 3) / 4 * 4);
+    if (page.options().mipMaps) bytes += bytes / 3;
+    return bytes + bytes / 64 + (64 << 10);
+}
+
 } // namespace
 
 Display::Display(std::unique_ptr<Backend> backend, Size stageSize)
@@ -97,12 +107,54 @@ void Display::uploadSome() {
         const int width = std::max(page->size().width, 1);
         const int rows = left == pixelsPerFrame ? std::max(left / width, 1) : left / width;
         if (rows < std::min(page->size().height, bandRows)) break;
+        if (!page->device && !hasRoomFor(page)) break;
         left -= rows * width;
         if (!_backend->uploadRows(*page, rows)) continue;
         _uploads.pop_front();
         // The next picture's copy then reuses the memory that this one's pixels leave.
         shedSpareHeap();
+        _roomIsFresh = false;
     }
+    makeRoomAhead();
+}
+
+// The first band makes the driver clear room for the whole page, which takes far longer in memory new to the process
+// than in memory that was freed: the room made meanwhile is freed just before.
+bool Display::hasRoomFor(const std::shared_ptr<Page>& page) {
+    // A thread that has not touched the room after so many frames is left to it.
+    constexpr int mostFramesWaited = 30;
+    if (_roomFor.lock() == page && _roomIsFresh && _room.ready()) {
+        _room.free();
+        _roomFor.reset();
+        _framesWaitedForRoom = 0;
+        return true;
+    }
+    // Trimming the heap may since have given memory beside the room back to the system, which the driver would
+    // take first.
+    if (!_room.busy() || _room.ready()) makeRoomFor(page);
+    if (++_framesWaitedForRoom < mostFramesWaited) return false;
+    _framesWaitedForRoom = 0;
+    return true;
+}
+
+/// For the next page that is new to the device, while the one before is copied.
+void Display::makeRoomAhead() {
+    const auto next = std::ranges::find_if(_uploads, [](const std::weak_ptr<Page>& upload) {
+        const std::shared_ptr<Page> page = upload.lock();
+        return page && !page->device;
+    });
+    const std::shared_ptr<Page> page = next != _uploads.end() ? next->lock() : nullptr;
+    // A page that was drawn before its turn needed no room.
+    if (page == _roomFor.lock() || (_room.busy() && !_room.ready())) return;
+    if (page) return makeRoomFor(page);
+    _room.free();
+    _roomFor.reset();
+}
+
+void Display::makeRoomFor(const std::shared_ptr<Page>& page) {
+    _room.make(deviceBytes(*page));
+    _roomFor = page;
+    _roomIsFresh = true;
 }
 
 void Display::render() {

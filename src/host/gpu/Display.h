@@ -6,6 +6,7 @@
 #include "host/gpu/Backend.h"
 #include "host/gpu/Batcher.h"
 #include "host/gpu/Container.h"
+#include "host/runtime/Heap.h"
 
 namespace host::gpu {
 
@@ -65,6 +66,10 @@ public:
 private:
     void fitViewport();
     void uploadSome();
+    /// Whether the page's first band may go now.
+    bool hasRoomFor(const std::shared_ptr<Page>& page);
+    void makeRoomAhead();
+    void makeRoomFor(const std::shared_ptr<Page>& page);
     PaintState stageState() const;
 
     std::unique_ptr<Backend> _backend;
@@ -75,6 +80,12 @@ private:
     Batcher _batcher;
     Frame _frame;
     std::deque<std::weak_ptr<Page>> _uploads;
+    /// Heap memory made ready for the device's copy of the next page new to it.
+    HeapRoom _room;
+    std::weak_ptr<Page> _roomFor;
+    /// Made since the heap was last trimmed.
+    bool _roomIsFresh = false;
+    int _framesWaitedForRoom = 0;
 };
 
 } // namespace host::gpu

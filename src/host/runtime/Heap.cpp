@@ -66,4 +66,23 @@ void shedSpareHeap() {
     if (ownBytes() > std::max(comfortableBytes, heap.uordblks + heap.hblkhd + mostSpareBytes)) malloc_trim(allPictures);
 }
 
+bool HeapRoom::make(std::size_t bytes) {
+    if (busy() && !ready()) return false;
+    free();
+    _thread = std::jthread([this, bytes] {
+        auto* const block = static_cast<volatile char*>(std::malloc(bytes));
+        // A write to each page is enough for the system to give it.
+        for (std::size_t at = 0; block && at < bytes; at += static_cast<std::size_t>(getpagesize())) block[at] = 0;
+        _block = const_cast<char*>(block);
+        _ready.store(true, std::memory_order_release);
+    });
+    return true;
+}
+
+void HeapRoom::free() {
+    if (_thread.joinable()) _thread.join();
+    std::free(std::exchange(_block, nullptr));
+    _ready = false;
+}
+
 } // namespace host

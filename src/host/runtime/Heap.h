@@ -1,5 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <thread>
+
 namespace host {
 
 /// Suits the process's heap to loading pictures. To be called before any thread starts; only the first call counts.
@@ -8,5 +12,28 @@ void prepareHeap();
 void settleHeap();
 /// Hands free memory back to the system, if the process is large and much of that is unused.
 void shedSpareHeap();
+
+/// Makes room in the heap, on a thread of its own, for a large allocation to come. Memory new to the process costs the
+/// thread that first writes to it the system's clearing of each page; memory freed just before the allocation is
+/// taken again instead.
+class HeapRoom {
+public:
+    HeapRoom() = default;
+    HeapRoom(const HeapRoom&) = delete;
+    HeapRoom& operator=(const HeapRoom&) = delete;
+    ~HeapRoom() { free(); }
+
+    /// Starts touching that many bytes, unless the room before is still being made.
+    bool make(std::size_t bytes);
+    bool busy() const { return _thread.joinable(); }
+    bool ready() const { return _ready.load(std::memory_order_acquire); }
+    /// Gives the room back to the heap; waits for it, if it is not ready.
+    void free();
+
+private:
+    std::jthread _thread;
+    std::atomic<bool> _ready = false;
+    void* _block = nullptr;
+};
 
 } // namespace host

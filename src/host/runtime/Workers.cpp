@@ -56,7 +56,12 @@ Connection Workers::submit(std::function<void()> job, std::function<void()> done
     (order == Order::given ? _pool->pending : _pool->prompt).push_back({task.get_future(), std::move(done), wanted});
     {
         const std::lock_guard lock(_pool->mutex);
-        _pool->jobs.push_back(std::move(task));
+        // A prompt job is a frame to be shown soon, which must not wait for the pictures being decoded.
+        if (order == Order::prompt) {
+            _pool->jobs.push_front(std::move(task));
+        } else {
+            _pool->jobs.push_back(std::move(task));
+        }
     }
     const std::size_t mostThreads = std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
     if (_pool->threads.size() < std::min(mostThreads, _pool->pending.size() + _pool->prompt.size())) {

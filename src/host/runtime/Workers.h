@@ -25,7 +25,8 @@ public:
                       [result, done = std::move(done)]() mutable { done(std::move(**result)); });
     }
 
-    /// Like `run`, but the result is handed over as soon as it is ready, before those of slower jobs given earlier.
+    /// Like `run`, but the job runs before those still waiting, and its result is handed over as soon as it is ready,
+    /// before those of slower jobs given earlier.
     template <class Job, class Done>
     Connection runPromptly(Job job, Done done) {
         auto result = std::make_shared<std::optional<std::invoke_result_t<Job>>>();

@@ -113,7 +113,7 @@ private:
         T::declare(type);
     }
 
-    static inline const bool enrolled = detail::enrol({&appliesTo, &declareInto});
+    static inline const bool enrolled = detail::enrol({&typeid(T), &appliesTo, &declareInto});
 
     TypeInfo& _info;
 };

@@ -1,7 +1,9 @@
 #include "lumenkit/core/TypeInfo.h"
 
+#include <span>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -29,6 +31,18 @@ std::string classIDOf(std::string_view package, std::string_view className) {
     return fmt::format("{}{}{}", package, package.empty() ? "" : "::", className);
 }
 
+/// The class and its bases, as the compiler describes them.
+void addWithBases(const std::type_info& type, std::unordered_set<std::type_index>& classes) {
+    if (!classes.insert(type).second) return;
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+        addWithBases(*single->__base_type, classes);
+    } else if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
+        for (const auto& base : std::span(several->__base_info, several->__base_count)) {
+            addWithBases(*base.__base_type, classes);
+        }
+    }
+}
+
 TypeInfo scan(const lkElement& object) {
     const auto& classIDs = perApp<Types>().classIDs;
     const auto given = classIDs.find(typeid(object));
@@ -36,8 +50,11 @@ TypeInfo scan(const lkElement& object) {
     TypeInfo info;
     info.className = unqualified(readableName(typeid(object)));
     info.classID = given != classIDs.end() ? given->second : classIDOf(packageOf(info.className), info.className);
+    // A cast for each declaration in the program would cost a frame when a screen brings many new classes.
+    std::unordered_set<std::type_index> classes;
+    addWithBases(typeid(object), classes);
     for (const auto& declaration : declarations()) {
-        if (declaration.appliesTo(object)) declaration.declare(info);
+        if (classes.contains(*declaration.type) && declaration.appliesTo(object)) declaration.declare(info);
     }
     info.listener = dynamic_cast<const IListener*>(&object) != nullptr;
     info.watchesPermissions =

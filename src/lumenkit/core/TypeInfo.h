@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "lumenkit/core/Method.h"
@@ -100,6 +101,7 @@ ValuesCall valuesCall() {
 
 /// One class's `declare`, and a test for the objects that it applies to.
 struct Declaration {
+    const std::type_info* type;
     bool (*appliesTo)(const lkElement&);
     void (*declare)(TypeInfo&);
 };

@@ -6,13 +6,6 @@
 #include "lumenkit/lk.h"
 
 namespace lumenkit {
-namespace {
-
-bool wantsRecycleTest(const lkCreation& object) {
-    return object.is<IRecyclable>() && (lkElement::DEBUG() || object.is<IRecyclableTest>());
-}
-
-} // namespace
 
 lkFactory& lkFactory::that() { return perApp<lkFactory>(); }
 
@@ -36,7 +29,7 @@ const Class* lkFactory::STYPE(std::string_view name) const {
 }
 
 lkCreation* lkFactory::create(const Class& type, lkCreator& creator, bool force) {
-    if (!force && creator.is<IScript>()) {
+    if (!force && isScript(creator)) {
         lk::log("Scripts may not create things", creator);
         return nullptr;
     }
@@ -56,6 +49,12 @@ lkCreation* lkFactory::create(const Class& type, lkCreator& creator, bool force)
     return object;
 }
 
+bool lkFactory::isScript(const lkCreator& creator) {
+    const auto [known, added] = _scripts.try_emplace(typeid(creator));
+    if (added) known->second = creator.is<IScript>();
+    return known->second;
+}
+
 lkCreation* lkFactory::singleton(const std::type_info& type) const {
     const auto population = _populations.find(type);
     return population != _populations.end() ? population->second.singleton : nullptr;
@@ -66,14 +65,20 @@ lkFactory::Population& lkFactory::populationOf(const lkCreation& object) { retur
 void lkFactory::add(lkCreation& object) {
     Population& population = populationOf(object);
     if (population.classID.empty()) population.classID = object.classID();
-    if (!population.firstFields && wantsRecycleTest(object)) population.firstFields = object.recycledFields();
-    if (object.is<ISingleton>()) population.singleton = &object;
+    // A failed cast costs more than all the rest of making a small object.
+    if (!population.kinds) {
+        population.kinds = {object.is<ISingleton>(), object.is<IRecyclable>(), object.is<IRecyclableTest>()};
+    }
+    const Population::Kinds& kinds = *population.kinds;
+    const bool testsRecycling = kinds.recyclable && (lkElement::DEBUG() || kinds.recyclableTest);
+    if (!population.firstFields && testsRecycling) population.firstFields = object.recycledFields();
+    if (kinds.singleton) population.singleton = &object;
     ++population.alive;
 }
 
 void lkFactory::release(lkCreation& object) {
     Population& population = populationOf(object);
-    const bool pooled = object.is<IRecyclable>();
+    const bool pooled = population.kinds ? population.kinds->recyclable : object.is<IRecyclable>();
     if (pooled && !population.pool) population.pool.emplace();
     (pooled ? _awaitingPool : _awaitingReclaim).push_back(&object);
 

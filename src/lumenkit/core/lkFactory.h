@@ -82,11 +82,19 @@ private:
         std::string classID;
         int alive = 0;
         lkCreation* singleton = nullptr;
+        /// Of the class, which a cast finds.
+        struct Kinds {
+            bool singleton = false;
+            bool recyclable = false;
+            bool recyclableTest = false;
+        };
+        std::optional<Kinds> kinds;
         std::optional<std::vector<lkCreation*>> pool;
         std::optional<Record> firstFields;
     };
 
     Population& populationOf(const lkCreation& object);
+    bool isScript(const lkCreator& creator);
     void testRecycle(const lkCreation& object, const Record& firstFields) const;
     void drain(std::vector<lkCreation*>& released, void (lkFactory::*dispose)(lkCreation&));
     void pool(lkCreation& object);
@@ -96,6 +104,8 @@ private:
     std::map<std::string, Class, std::less<>> _registered;
     std::map<std::string, Class, std::less<>> _linked;
     std::unordered_map<std::type_index, Population> _populations;
+    /// By the creator's class.
+    std::unordered_map<std::type_index, bool> _scripts;
     std::unordered_map<const lkCreation*, std::unique_ptr<lkCreation>> _memory;
     std::vector<lkCreation*> _awaitingPool;
     std::vector<lkCreation*> _awaitingReclaim;

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "game/User.h"
 #include "game/core/Blob.h"
 #include "game/gui/StarWidget.h"
@@ -216,6 +218,51 @@ TEST_P(Portraits, thosePaintedAheadWhileTheMapShowsMatchThosePaintedOnTheSpot) {
     game().seconds(1);
     const host::Bitmap ahead = portraitOf("avatar3");
     EXPECT_TRUE(std::ranges::equal(ahead.pixels(), onTheSpot.pixels()));
+}
+
+TEST_P(Portraits, theDragonsFirePaintedAheadMatchesTheFireDrawnOnTheSpot) {
+    options.draws = true;
+    launch();
+    ASSERT_TRUE(game().runUntil([] { return drive::Session::findTarget("mainPlayClicked").has_value(); }));
+    user().changeScreen<Bench>();
+    auto& bench = dynamic_cast<Bench&>(*lk::flow().currentScreen());
+    auto& ahead = bench.create<DragonAvatarWidget>().setup("avatar1", 324, 512);
+    auto& onTheSpot = bench.create<DragonAvatarWidget>().setup("avatar1", 324, 512, false);
+    const auto clipOf = [](lkWidget& dragon) -> const host::TimelineClip& {
+        return dynamic_cast<host::TimelineClip&>(*dragon.creations<lkAnimatedSpriteNode>().at(0)->content());
+    };
+    const auto shown = [](DragonAvatarWidget& dragon) -> const host::Bitmap& {
+        return dragon.creations<lkGpuSpriteNode>().at(0)->image().texture()->page()->pixels();
+    };
+    // The pixels that differ, once both show a whole frame of the fire.
+    const auto differing = [&]() -> std::optional<int> {
+        const host::Bitmap &painted = shown(ahead), &drawn = shown(onTheSpot);
+        if (painted.width() != drawn.width() || painted.height() != drawn.height()) return {};
+        return static_cast<int>(
+            std::ranges::count_if(std::views::iota(std::size_t{0}, painted.pixels().size()),
+                                  [&](std::size_t i) { return painted.pixels()[i] != drawn.pixels()[i]; }));
+    };
+    const auto compareFire = [&](int frames) {
+        int compared = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            game().frames();
+            if (!clipOf(ahead).currentLabel().starts_with("fire")) continue;
+            ASSERT_EQ(clipOf(ahead).currentFrame(), clipOf(onTheSpot).currentFrame());
+            if (const std::optional<int> count = differing()) {
+                EXPECT_EQ(*count, 0) << "frame " << clipOf(ahead).currentFrame();
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 4);
+    };
+    // Its idle frames are painted first, and then those that an attack starts at.
+    game().seconds(4);
+    ahead.goAttack();
+    onTheSpot.goAttack();
+    compareFire(20);
+    ahead.goAttackFrame();
+    onTheSpot.goAttackFrame();
+    compareFire(20);
 }
 
 TEST_P(Widgets, theDragonFlapsAgainAfterAnAttackAndLeavesItsClipToTheNext) {

@@ -70,6 +70,14 @@ TEST_F(MixerTest, ChannelsRunOutAndComeBack) {
     EXPECT_TRUE(mixer.play(sound));
 }
 
+TEST_F(HeardMixerTest, AnEffectDecodedAheadIsAsLongAsItsFileSays) {
+    const auto decoded = tone(0.25, 0.05);
+    workers.finish();
+    const auto read = mixer.load(folder.write("again.wav", support::toneFile(0.25, 0.05)));
+    EXPECT_EQ(decoded->lengthMs(), read->lengthMs());
+    EXPECT_NEAR(decoded->lengthMs(), 300, 1);
+}
+
 TEST_F(HeardMixerTest, LoudnessIsTheChannelsVolumeTimesTheMixers) {
     SoundChannel channel = mixer.play(tone(0.1), {.repeats = 1000});
     EXPECT_NEAR(peak(), 0.5, 0.01);

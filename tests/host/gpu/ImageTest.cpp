@@ -110,6 +110,26 @@ TEST_F(GpuImage, APageCopiedABandAtATimeShowsWholeWhenDoneOrWhenDrawnBefore) {
     EXPECT_EQ(corner(4, 3), "RGBB/BRRR/GBGG");
 }
 
+TEST_F(GpuImage, PagesLeftToBeCopiedSoonAllReachTheDeviceWholeInTheFramesAfter) {
+    // Each takes a few frames of bands, and room in the heap made while the one before is copied.
+    std::vector<std::shared_ptr<Page>> pages;
+    for (const char* color : {"R", "G", "B"}) {
+        Bitmap pixels(700, 1000);
+        std::ranges::fill(pixels.pixels(), picture({color}).at(0, 0));
+        pages.push_back(std::make_shared<Page>(std::move(pixels), TextureOptions{}));
+        display.uploadSoon(pages.back());
+    }
+    const auto copied = [](const std::shared_ptr<Page>& page) { return page->pixels().empty(); };
+    for (int frame = 0; frame < 200 && !std::ranges::all_of(pages, copied); ++frame) display.render();
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        EXPECT_TRUE(copied(pages[index])) << index;
+        const auto image = addImage(std::make_shared<Texture>(pages[index]), {static_cast<double>(index), 0});
+        image->setWidth(1);
+        image->setHeight(1);
+    }
+    EXPECT_EQ(corner(3, 1), "RGB");
+}
+
 TEST_F(GpuImage, TexturesSurviveALostContextOnlyWhenAskedTo) {
     addImage(Texture::fromBitmap(picture({"R"})));
     display.render();

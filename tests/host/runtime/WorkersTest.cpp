@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <future>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,36 @@ TEST(Workers, APromptResultPassesASlowerJobGivenEarlier) {
     EXPECT_EQ(delivered, "prompt slow quick ");
     EXPECT_FALSE(workers.busy());
     EXPECT_FALSE(workers.finish());
+}
+
+TEST(Workers, APromptJobRunsBeforeThoseGivenEarlierThatStillWait) {
+    Workers workers;
+    // As many as there are workers, so that the next jobs wait.
+    std::vector<std::promise<void>> releases(std::clamp(std::thread::hardware_concurrency(), 2U, 8U));
+    std::vector<Connection> busy;
+    for (std::promise<void>& release : releases) {
+        busy.push_back(workers.run([wait = release.get_future().share()] { return wait.wait(), 0; }, [](int) {}));
+    }
+    std::mutex mutex;
+    std::vector<std::string> ran;
+    const auto noting = [&](std::string name) {
+        return [&, name] {
+            const std::lock_guard lock(mutex);
+            ran.push_back(name);
+            return 0;
+        };
+    };
+    const Connection given = workers.run(noting("given"), [](int) {});
+    const Connection prompt = workers.runPromptly(noting("prompt"), [](int) {});
+
+    releases.front().set_value();
+    for (bool started = false; !started; std::this_thread::yield()) {
+        const std::lock_guard lock(mutex);
+        started = !ran.empty();
+    }
+    for (std::size_t index = 1; index < releases.size(); ++index) releases[index].set_value();
+    EXPECT_TRUE(workers.finish());
+    EXPECT_EQ(ran, (std::vector<std::string>{"prompt", "given"}));
 }
 
 TEST(Workers, APromptResultWhoseConnectionEndedIsDropped) {

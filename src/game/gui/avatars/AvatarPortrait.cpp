@@ -31,9 +31,10 @@ void AvatarPortrait::setup(std::string_view avatarID) {
                                                          host::truncated(frame().height()));
     if (!_shouldAnimate) {
         pose();
-    } else if (isDragonSkin()) {
-        _avatar->goBite();
+        return;
     }
+    _avatar->paintWhileMoving();
+    if (isDragonSkin()) _avatar->goBite();
 }
 
 void AvatarPortrait::pose() { _avatar->freeze(); }

@@ -20,6 +20,8 @@ struct FirstPicture {
     int frame = 0;
     host::Matrix fit;
     host::Bitmap bitmap;
+    /// A copy for the first renderer to take, as copying a large picture on the spot costs its memory's first use.
+    bool spare = false;
 };
 
 struct Prepared {
@@ -55,7 +57,8 @@ host::Matrix fitOf(const ClipRenderer::View& view) {
 
 /// On a worker. A clip that cannot be read is left to be reported when it is shown.
 Prepared paintFirstPictures(const std::filesystem::path& folder, const std::string& name, const std::string& label,
-                            std::shared_ptr<const host::ClipData> data, const ClipRenderer::Views& views) {
+                            std::shared_ptr<const host::ClipData> data, const ClipRenderer::Views& views,
+                            bool withSpares) {
     try {
         if (!data) data = host::loadClip(folder, name);
     } catch (const host::ClipError&) {
@@ -70,6 +73,14 @@ Prepared paintFirstPictures(const std::filesystem::path& folder, const std::stri
     for (FirstPicture& picture : pictures) {
         picture.frame = labelled != data->labels.end() ? labelled->frame : 1;
         painter->paint(picture.bitmap, picture.frame, picture.fit);
+    }
+    if (withSpares) {
+        const std::size_t painted = pictures.size();
+        for (std::size_t index = 0; index < painted; ++index) {
+            FirstPicture spare = pictures[index];
+            spare.spare = true;
+            pictures.push_back(std::move(spare));
+        }
     }
     return {std::move(data), std::move(pictures), std::move(painter)};
 }
@@ -150,8 +161,8 @@ void ClipRenderer::prepareFitted(const std::string& name, const std::string& lab
     if (const auto pooled = pool.free.find(name); pooled != pool.free.end()) data = pooled->second->data();
     if (const auto read = pool.read.find(name); read != pool.read.end()) data = read->second;
     pool.preparing.push_back(host::Host::current().workers().run(
-        [folder = host::Host::current().appDir() / "clips", name, label, data, views = std::move(views)] {
-            return paintFirstPictures(folder, name, label, data, views);
+        [folder = host::Host::current().appDir() / "clips", name, label, data, views = std::move(views), paintsAhead] {
+            return paintFirstPictures(folder, name, label, data, views, paintsAhead);
         },
         [&pool, name, paintsAhead](Prepared prepared) {
             if (!prepared.data) return;
@@ -180,28 +191,37 @@ void ClipRenderer::showClip(Size size, double scale, Point origin, double qualit
     _quality = quality;
     const View view{size, scale, origin, quality};
     _fit = fitOf(view);
-    _bitmap = blankPicture(view);
-    _texture = host::gpu::Texture::fromBitmap(firstPicture(), {.scale = _quality});
+    _texture = host::gpu::Texture::fromBitmap(firstPicture(view), {.scale = _quality});
     _picture = create<lkGpuSpriteNode>().usingTexture(_texture).attach();
     if (_caches && isSeen()) _cache[_clip->currentFrame()] = trimmedTexture(trimmed(0, _bitmap), _quality);
     // The next picture is then on its way before the clip moves on.
     paintNextFrame();
 }
 
-const host::Bitmap& ClipRenderer::firstPicture() {
+const host::Bitmap& ClipRenderer::firstPicture(const View& view) {
     auto& pictures = perApp<ClipPool>().pictures;
-    const auto prepared = std::ranges::find_if(pictures, [&](const FirstPicture& picture) {
+    // A large blank picture costs its memory's first use, so none is made for a prepared one.
+    const int width = host::truncated(view.size.width * view.quality);
+    const int height = host::truncated(view.size.height * view.quality);
+    const auto matches = [&](const FirstPicture& picture) {
         return picture.name == _name && picture.frame == _clip->currentFrame() && picture.fit == _fit &&
-               picture.bitmap.width() == _bitmap.width() && picture.bitmap.height() == _bitmap.height();
-    });
-    if (prepared == pictures.end() || !isSeen()) return draw();
-    // A clip that is not pooled is shown only once.
-    if (_poolName.empty()) {
-        _bitmap = std::move(prepared->bitmap);
-        pictures.erase(prepared);
-    } else {
-        _bitmap = prepared->bitmap;
+               picture.bitmap.width() == width && picture.bitmap.height() == height;
+    };
+    const auto spare =
+        std::ranges::find_if(pictures, [&](const FirstPicture& picture) { return picture.spare && matches(picture); });
+    const auto prepared = spare != pictures.end() ? spare : std::ranges::find_if(pictures, matches);
+    if (prepared == pictures.end() || !isSeen()) {
+        _bitmap = blankPicture(view);
+        return draw();
     }
+    if (!_poolName.empty() && !prepared->spare) {
+        _bitmap = prepared->bitmap;
+        return _bitmap;
+    }
+    _bitmap = std::move(prepared->bitmap);
+    pictures.erase(prepared);
+    // A clip that is not pooled is shown only once, so neither picture is wanted again.
+    if (_poolName.empty()) std::erase_if(pictures, matches);
     return _bitmap;
 }
 
@@ -241,12 +261,40 @@ void ClipRenderer::foresee(std::string_view label) {
     if (!_paintingAhead) paintForeseenFrame();
 }
 
+void ClipRenderer::keepForeseen(std::vector<int> frames) {
+    if (!_clip || !_aheadPainter) return;
+    _keepsForeseen = true;
+    _foreseenFrames = std::move(frames);
+    _foreseen.clear();
+    if (!_paintingAhead) paintNextFrame();
+}
+
+std::optional<std::pair<int, int>> ClipRenderer::animationSpan(std::string_view animation) const {
+    if (!_clip) return {};
+    std::optional<int> lead, begin, end;
+    for (const host::FrameLabel& label : _clip->data()->labels) {
+        if (!label.name.starts_with(animation) || label.name.size() <= animation.size()) continue;
+        const std::string_view suffix = std::string_view(label.name).substr(animation.size());
+        if (suffix == "_lead") lead = label.frame;
+        if (suffix == "_begin") begin = label.frame;
+        if (suffix == "_end") end = label.frame;
+    }
+    const int first = lead.value_or(begin.value_or(1));
+    return std::pair(first, std::max(1, end.value_or(first) - first + 1));
+}
+
 void ClipRenderer::paintForeseenFrame() {
-    if (_foreseen.size() >= _foreseenFrames.size() || !isSeen()) return;
+    if (!isSeen()) return;
+    const auto missing = std::ranges::find_if(_foreseenFrames, [&](int frame) {
+        return std::ranges::find(_foreseen, frame, &Painted::frame) == _foreseen.end();
+    });
+    if (missing != _foreseenFrames.end()) paintFrameAhead(*missing);
+}
+
+void ClipRenderer::paintFrameAhead(int frame) {
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
-        [painter = _aheadPainter, frame = _foreseenFrames[_foreseen.size()], fit = _fit, width = _bitmap.width(),
-         height = _bitmap.height()] {
+        [painter = _aheadPainter, frame, fit = _fit, width = _bitmap.width(), height = _bitmap.height()] {
             Painted painted{frame, {width, height}};
             painter->paint(painted.bitmap, frame, fit);
             return painted;
@@ -261,11 +309,16 @@ void ClipRenderer::paintForeseenFrame() {
 const host::Bitmap& ClipRenderer::currentPicture() {
     const auto jumped = std::ranges::find(_foreseen, _clip->currentFrame(), &Painted::frame);
     if (jumped != _foreseen.end()) {
-        std::swap(_bitmap, jumped->bitmap);
-        _spare = std::move(jumped->bitmap);
-        // The one after the jump is kept, as the next picture may be that.
-        std::erase_if(_foreseen, [&](const Painted& painted) { return painted.frame <= _clip->currentFrame(); });
-        if (_foreseen.empty()) _foreseenFrames.clear();
+        if (_keepsForeseen) {
+            // A copy, as the clip may jump there again.
+            _bitmap = jumped->bitmap;
+        } else {
+            std::swap(_bitmap, jumped->bitmap);
+            _spare = std::move(jumped->bitmap);
+            // The one after the jump is kept, as the next picture may be that.
+            std::erase_if(_foreseen, [&](const Painted& painted) { return painted.frame <= _clip->currentFrame(); });
+            if (_foreseen.empty()) _foreseenFrames.clear();
+        }
         _painted.reset();
         return _bitmap;
     }
@@ -279,17 +332,23 @@ const host::Bitmap& ClipRenderer::currentPicture() {
 
 void ClipRenderer::paintNextFrame() {
     if (!_aheadPainter || _paintingAhead || !isSeen()) return;
-    // An idle loop goes on to frames that are kept; any other animation is drawn afresh, so its next frame is painted
-    // ahead as an uncached clip's is.
-    if (_caches && isCachable(_clip->currentFrame())) return cacheNextFrame();
-    if (_spare.width() != _bitmap.width() || _spare.height() != _bitmap.height()) {
-        _spare = {_bitmap.width(), _bitmap.height()};
-    }
     const int next = _clip->currentFrame() % _clip->totalFrames() + 1;
+    // While it idles, the frames it may jump to come after those of its loop.
+    if (_caches && isCachable(_clip->currentFrame())) {
+        if (!cacheNextFrame()) paintForeseenFrame();
+        return;
+    }
+    if (_caches && isCachable(next)) return paintForeseenFrame();
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
-        [painter = _aheadPainter, bitmap = std::move(_spare), next, fit = _fit]() mutable {
-            std::ranges::fill(bitmap.pixels(), 0);
+        [painter = _aheadPainter, bitmap = std::move(_spare), next, fit = _fit, width = _bitmap.width(),
+         height = _bitmap.height()]() mutable {
+            // Made here, as the first use of a large picture's memory is slow.
+            if (bitmap.width() != width || bitmap.height() != height) {
+                bitmap = {width, height};
+            } else {
+                std::ranges::fill(bitmap.pixels(), 0);
+            }
             painter->paint(bitmap, next, fit);
             return Painted{next, std::move(bitmap)};
         },
@@ -323,9 +382,9 @@ std::optional<int> ClipRenderer::nextUncachedFrame() const {
     return {};
 }
 
-void ClipRenderer::cacheNextFrame() {
+bool ClipRenderer::cacheNextFrame() {
     const std::optional<int> next = nextUncachedFrame();
-    if (!next) return;
+    if (!next) return false;
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
         [painter = _aheadPainter, frame = *next, fit = _fit, width = _bitmap.width(), height = _bitmap.height()] {
@@ -337,8 +396,9 @@ void ClipRenderer::cacheNextFrame() {
             _paintingAhead = false;
             TexturePtr& cached = _cache[painted.frame];
             if (!cached) cached = trimmedTexture(std::move(painted), _quality);
-            cacheNextFrame();
+            if (!cacheNextFrame()) paintForeseenFrame();
         });
+    return true;
 }
 
 const host::Bitmap& ClipRenderer::draw() {

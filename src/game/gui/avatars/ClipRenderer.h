@@ -67,6 +67,10 @@ protected:
     void paintAhead();
     /// Also paints ahead the frame of that label and the one after, as the clip is about to jump there.
     void foresee(std::string_view label);
+    /// Keeps those frames painted ahead, as the clip may jump to any of them at any moment.
+    void keepForeseen(std::vector<int> frames);
+    /// The first frame of that animation, and the number of its frames.
+    std::optional<std::pair<int, int>> animationSpan(std::string_view animation) const;
     lkAnimatedSpriteNode& clip() const { return *_node; }
 
     virtual void onAnimationEnd() {}
@@ -84,16 +88,18 @@ private:
     void onAnimationRender(std::string_view animation);
     const host::Bitmap& draw();
     /// Prepared ahead if it was, or else drawn now.
-    const host::Bitmap& firstPicture();
+    const host::Bitmap& firstPicture(const View& view);
     /// The current frame: painted ahead if it was foreseen, or else now.
     const host::Bitmap& currentPicture();
     void paintNextFrame();
     void paintForeseenFrame();
+    void paintFrameAhead(int frame);
     /// Whether the frame belongs to an idle loop, the only frames that are kept as textures.
     bool isCachable(int frame) const;
     /// The first idle frame after the one shown that has no texture yet.
     std::optional<int> nextUncachedFrame() const;
-    void cacheNextFrame();
+    /// False when every idle frame has its texture.
+    bool cacheNextFrame();
 
     std::shared_ptr<host::TimelineClip> _clip;
     std::string _name;
@@ -115,6 +121,8 @@ private:
     bool _paintingAhead = false;
     std::optional<Painted> _painted;
     std::vector<int> _foreseenFrames;
+    /// Whether the foreseen frames are kept once shown.
+    bool _keepsForeseen = false;
     std::vector<Painted> _foreseen;
     /// The bitmap last shown, for the next job to paint over.
     host::Bitmap _spare;

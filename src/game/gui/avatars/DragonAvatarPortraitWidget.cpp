@@ -64,6 +64,19 @@ void DragonAvatarPortraitWidget::freeze() {
     clip().pose("zero");
 }
 
+void DragonAvatarPortraitWidget::paintWhileMoving() {
+    paintAhead();
+    // It goes from its loop to a bite and back at any moment, and the first picture may already be the one after.
+    std::vector<int> jumps;
+    for (const std::string_view animation : {std::string_view("bite"), idle}) {
+        if (const auto span = animationSpan(animation)) {
+            const auto [first, length] = *span;
+            jumps.insert(jumps.end(), {first, first + std::min(1, length - 1)});
+        }
+    }
+    keepForeseen(std::move(jumps));
+}
+
 void DragonAvatarPortraitWidget::stopBiting() {
     _biting = false;
     cancelDelays(&DragonAvatarPortraitWidget::goBite);

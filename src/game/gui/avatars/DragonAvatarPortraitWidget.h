@@ -20,6 +20,8 @@ public:
     void goWin();
     /// Keeps the picture drawn last.
     void freeze();
+    /// Paints its frames on a worker from now on, each before it shows, for a portrait that goes on moving.
+    void paintWhileMoving();
 
 private:
     void stopBiting();

@@ -9,6 +9,7 @@ namespace {
 constexpr int idleFps = 12;
 constexpr int attackFps = 24;
 constexpr std::string_view idleLabel = "idle";
+constexpr std::string_view fireLabel = "fire";
 
 /// The dragon stands out of its frame, to the left and below.
 ClipRenderer::View playView(Size size, double clipWidth) {
@@ -42,6 +43,12 @@ DragonAvatarWidget& DragonAvatarWidget::setup(std::string_view avatarID, int wid
     if (cache) cacheFrames();
     goIdle();
     showClip(playView(size, clipWidth));
+    // An attack starts at either of these, at any moment, and its first picture may already be the one after.
+    if (const auto fire = animationSpan(fireLabel); cache && fire) {
+        const auto [first, length] = *fire;
+        const auto at = [&](int offset) { return first + offset % length; };
+        keepForeseen({at(0), at(1), at(shotFrame), at(shotFrame + 1)});
+    }
     return *this;
 }
 
@@ -52,7 +59,7 @@ void DragonAvatarWidget::goIdle() {
 
 void DragonAvatarWidget::breatheFire(int fromFrame) {
     clip().setFps(attackFps);
-    clip().gotoAndPlay("fire", fromFrame);
+    clip().gotoAndPlay(fireLabel, fromFrame);
 }
 
 void DragonAvatarWidget::onAnimationLoop() {

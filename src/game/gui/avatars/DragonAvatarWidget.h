@@ -21,9 +21,11 @@ public:
     /// Breathes fire once.
     void goAttack() { breatheFire(0); }
     /// The same from the moment a fireball leaves its mouth.
-    void goAttackFrame() { breatheFire(12); }
+    void goAttackFrame() { breatheFire(shotFrame); }
 
 private:
+    static constexpr int shotFrame = 12;
+
     void breatheFire(int fromFrame);
     void onAnimationLoop();
     void onAnimationEnd() override { goIdle(); }

@@ -30,6 +30,21 @@ FXEffect* FXPool::takeReserve(const std::type_info& type) {
     return effect;
 }
 
+void FXPool::reserveSoon(std::function<void()> make) {
+    if (_toReserve.empty()) delayF(1, &FXPool::reserveSome);
+    _toReserve.push_back(std::move(make));
+}
+
+void FXPool::reserveSome() {
+    constexpr int perFrame = 4;
+    for (int made = 0; made < perFrame && !_toReserve.empty(); ++made) {
+        const std::function<void()> make = std::move(_toReserve.front());
+        _toReserve.pop_front();
+        make();
+    }
+    if (!_toReserve.empty()) delayF(1, &FXPool::reserveSome);
+}
+
 FXPool& fx() { return lk::globals().get<FXPool>("fx"); }
 
 } // namespace game

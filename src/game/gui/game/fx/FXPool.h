@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <typeindex>
 
 #include "game/Game.h"
@@ -32,12 +34,16 @@ public:
         return idle ? static_cast<Effect&>(*idle) : create<Effect>();
     }
     void kill(FXEffect& effect) { _reserves[typeid(effect)].push_back(&effect); }
+    /// Makes effects for the reserves over the next frames, a few a frame: a large board's share took a whole one.
+    void reserveSoon(std::function<void()> make);
 
 private:
     void onCreate() override { makeGlobal("fx", *this); }
     FXEffect* takeReserve(const std::type_info& type);
+    void reserveSome();
 
     std::map<std::type_index, std::vector<FXEffect*>> _reserves;
+    std::deque<std::function<void()>> _toReserve;
 };
 
 FXPool& fx();

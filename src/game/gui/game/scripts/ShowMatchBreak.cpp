@@ -58,9 +58,11 @@ void ShowMatchBreak::onRun(const MatchInfo& match, double seconds) {
 void ShowMatchBreak::prepareEffects(int cells) {
     const int n = cells / 3;
     for (int i = 0; i < n; ++i) {
-        if (i < n / 2) reserve<FXSuperBreak, FXDoubleBreak>();
-        if (i < n / 4) reserve<FXTextScoreEffect>();
-        reserve<FXNormalBreak, FXFavoredBreakUnderlay>();
+        fx().reserveSoon([crossing = i < n / 2, scored = i < n / 4] {
+            if (crossing) reserve<FXSuperBreak, FXDoubleBreak>();
+            if (scored) reserve<FXTextScoreEffect>();
+            reserve<FXNormalBreak, FXFavoredBreakUnderlay>();
+        });
     }
 }
 
