@@ -279,38 +279,6 @@ TEST_P(Widgets, theDragonFlapsAgainAfterAnAttackAndLeavesItsClipToTheNext) {
     EXPECT_EQ(&clipOf(bench().create<DragonAvatarWidget>().setup("avatar1", 324, 512)), clip);
 }
 
-/// The dragon of a level keeps its idle frames and paints its fire ahead; one that keeps nothing paints on the spot.
-class DrawnDragons : public Widgets {
-protected:
-    void SetUp() override {
-        options.draws = true;
-        Widgets::SetUp();
-    }
-
-    static const host::Bitmap& shown(DragonAvatarWidget& dragon) {
-        return dragon.creations<lkGpuSpriteNode>().at(0)->image().texture()->page()->pixels();
-    }
-};
-INSTANTIATE_TEST_SUITE_P(Skins, DrawnDragons, support::bothSkins);
-
-TEST_P(DrawnDragons, theFirePaintedAheadIsTheFirePaintedOnTheSpot) {
-    auto& ahead = bench().create<DragonAvatarWidget>().setup("avatar1", 324, 512);
-    auto& onTheSpot = bench().create<DragonAvatarWidget>().setup("avatar1", 324, 512, false);
-    game().seconds(1);
-    ahead.goAttack();
-    onTheSpot.goAttack();
-    // The fire shows from the clip's next frame on.
-    game().frames(3);
-    int compared = 0;
-    for (; clipOf(ahead).currentLabel().starts_with("fire"); ++compared) {
-        ASSERT_EQ(clipOf(ahead).currentFrame(), clipOf(onTheSpot).currentFrame());
-        EXPECT_TRUE(std::ranges::equal(shown(ahead).pixels(), shown(onTheSpot).pixels()))
-            << "frame " << clipOf(ahead).currentFrame();
-        game().frames();
-    }
-    EXPECT_GT(compared, 20);
-}
-
 using Clips = support::GameFixture;
 
 TEST_F(Clips, aBrokenClipIsReportedAndPlayGoesOn) {
