@@ -325,8 +325,9 @@ TEST(ServerLogs, TakeOnlySoMuchAtATimeFromCallersWithoutASession) {
     const services::Server server({.dataDir = data.path()});
     const std::string entry =
         host::toJson(Record{{"name", "flood"}, {"data", Record{{"pad", std::string(60'000, 'x')}}}});
+    // Posted until refused: how soon depends on how much faster than a second's allowance this machine posts.
     std::vector<int> statuses;
-    for (int i = 0; i < 200; ++i) {
+    while (statuses.size() < 1000 && (statuses.empty() || statuses.back() != 429)) {
         statuses.push_back(host::fetchHttp({.url = server.url() + "/analytics/events",
                                             .method = "POST",
                                             .headers = {{"Content-Type", "application/json"}},
