@@ -38,6 +38,18 @@ TEST_P(Speed, AnIdleScreenWritesNothingToTheStore) {
     idleOn("MapScreen");
 }
 
+TEST_P(Speed, OpeningALevelWritesTheNewPowerupCountsInOneStoreWrite) {
+    launch();
+    startOnMapAfter(1);
+    openNewestLevel();
+    awaitScreen("LevelInfoScreen");
+    game().seconds(2);
+    const auto writes = game().host().stores().writes();
+    tap("ButtonNavPlaySmall");
+    awaitScreen("GameScreen");
+    EXPECT_EQ(game().host().stores().writes(), writes + 1);
+}
+
 TEST_P(Speed, TheBusiestFrameOfACascadeTakesAtMostFortyDrawCalls) {
     std::string goals;
     for (int goal = 0; goal < 30; ++goal) {

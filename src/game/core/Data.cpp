@@ -171,6 +171,17 @@ Xml Data::tileTextures(int code) const {
     return document("tilesXML").find("tile", "id", std::to_string(code)).find("textures", "id", globals().gameSkin());
 }
 
+const std::vector<Data::TilePictures>& Data::tilePictures() const {
+    if (_tilePictures) return *_tilePictures;
+    std::vector<TilePictures>& pictures = _tilePictures.emplace();
+    for (const Xml& entry : document("tilesXML").children("tile")) {
+        const Xml textures = tileTextures(entry.integer("id"));
+        pictures.push_back({entry.attribute("id"), textures.child("atlas").text(), textures.child("background").text(),
+                            textures.child("foreground").text()});
+    }
+    return pictures;
+}
+
 const Data::Avatars& Data::avatars() const {
     if (_avatars) return *_avatars;
     Avatars& avatars = _avatars.emplace();

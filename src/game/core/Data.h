@@ -51,6 +51,12 @@ public:
     Xml powerup(std::string_view id) const;
     /// This skin's `textures` element of a tile code.
     Xml tileTextures(int code) const;
+    struct TilePictures {
+        std::string code, atlas, background, foreground;
+    };
+    /// This skin's pictures of every tile in the tiles document, in its order; read once, as every tile of a board
+    /// asks for all of them.
+    const std::vector<TilePictures>& tilePictures() const;
 
     /// Sorted as text.
     std::vector<std::string> avatarIDs() const;
@@ -80,6 +86,7 @@ private:
     std::vector<std::string> _mapIDs;
     std::vector<std::string> _levelIDs;
     mutable std::optional<Avatars> _avatars;
+    mutable std::optional<std::vector<TilePictures>> _tilePictures;
 };
 
 } // namespace game

@@ -72,6 +72,10 @@ public:
     virtual Connection query(const std::string& condition, const std::vector<std::string>& values, int limit,
                              std::function<void(Players)> done, Failed failed) = 0;
 
+    /// Runs `changes` with the current player's record written to the device once, at the end, rather than at each
+    /// field that they set. Nested calls write at the end of the outermost.
+    virtual void inOneWrite(const std::function<void()>& changes) { changes(); }
+
     virtual void logEvent(const std::string& id, const Record& data) = 0;
     virtual void logError(const std::string& error, const std::string& message) = 0;
     virtual void logWarning(const std::string& text) = 0;

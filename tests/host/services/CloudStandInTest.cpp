@@ -90,6 +90,20 @@ TEST_F(CloudStandInTest, AGuestStaysOnTheDeviceUntilALoginCarriesItsGainsOver) {
     expectEverywhere({{"a", 5}});
 }
 
+TEST_F(CloudStandInTest, ChangesInOneWriteReachTheDeviceOnceAndWhole) {
+    boot({});
+    const int writesBefore = phone.host().stores().writes();
+    cloud().inOneWrite([] {
+        cloud().player().set("a", 1);
+        cloud().inOneWrite([] { cloud().player().set("b", 2); });
+        cloud().player().set("c", 3);
+    });
+    EXPECT_EQ(phone.host().stores().writes(), writesBefore + 1);
+
+    boot({});
+    EXPECT_EQ(cloud().player().fields(), (Record{{"a", 1}, {"b", 2}, {"c", 3}}));
+}
+
 TEST_F(CloudStandInTest, OfflineGainsSurviveARestartAndMergeWithAnotherDevices) {
     bootAndLogIn();
     uploadFromElsewhere("a", 9);

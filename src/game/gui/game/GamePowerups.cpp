@@ -5,6 +5,7 @@
 #include "game/gui/game/PowerupWidget.h"
 #include "game/gui/game/ScreenSpan.h"
 #include "game/models/GameState.h"
+#include "lumenkit/plugins/flox/lkFloxSession.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 
 namespace game {
@@ -17,13 +18,16 @@ void GamePowerups::onCreate() {
     frame().setSize(Skin::DESIGN_WIDTH, isCakeSkin() ? 100 : 94);
     _background = addPicture(*this, isCakeSkin() ? "powerup_bar" : "wallpaper_bottom");
 
-    constexpr double gap = 20;
-    double x = 22.5;
-    for (const std::string& id : gameState().powerups) {
-        PowerupWidget& button = create<PowerupWidget>().setup(id);
-        button.setTransformPosition(x, 10);
-        x += button.frame().width() + gap;
-    }
+    // A powerup never charged gets its counts on first sight: one store write for the bar, not two for each.
+    floxSession().inOneWrite([this] {
+        constexpr double gap = 20;
+        double x = 22.5;
+        for (const std::string& id : gameState().powerups) {
+            PowerupWidget& button = create<PowerupWidget>().setup(id);
+            button.setTransformPosition(x, 10);
+            x += button.frame().width() + gap;
+        }
+    });
 }
 
 void GamePowerups::onRefreshLayout() {

@@ -8,16 +8,13 @@
 namespace game {
 
 void GridTileScript::initAnimations(GridTile& tile) {
-    for (const Xml& entry : Data::document("tilesXML").children("tile")) {
-        const Xml textures = data().tileTextures(entry.integer("id"));
-        const auto add = [&](lkGpuAnimatedSpriteNode& picture, std::string_view part) {
-            const std::string prefix = textures.child(part).text();
+    for (const Data::TilePictures& pictures : data().tilePictures()) {
+        const auto add = [&](lkGpuAnimatedSpriteNode& picture, const std::string& prefix) {
             if (prefix.empty()) return;
-            picture.addAnimationUsingTexturesFromLibraryAtlas(textures.child("atlas").text(), prefix,
-                                                              entry.attribute("id"));
+            picture.addAnimationUsingTexturesFromLibraryAtlas(pictures.atlas, prefix, pictures.code);
         };
-        add(tile.tileBackground(), "background");
-        add(tile.tileIcon(), "foreground");
+        add(tile.tileBackground(), pictures.background);
+        add(tile.tileIcon(), pictures.foreground);
     }
 }
 

@@ -242,6 +242,7 @@ void CloudStandIn::resolveConflict(const Record& cloud) {
 }
 
 void CloudStandIn::inOneWrite(const std::function<void()>& changes) {
+    if (_writesHeld) return changes();
     _writesHeld = true;
     guarded(changes);
     _writesHeld = false;

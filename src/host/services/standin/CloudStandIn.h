@@ -24,6 +24,7 @@ public:
     bool isTransient(int status) const override;
     Connection query(const std::string& condition, const std::vector<std::string>& values, int limit,
                      std::function<void(Players)> done, Failed failed) override;
+    void inOneWrite(const std::function<void()>& changes) override;
 
     void logEvent(const std::string& id, const Record& data) override;
     void logError(const std::string& error, const std::string& message) override;
@@ -47,7 +48,6 @@ private:
     void refused(const std::string& id);
     void acknowledge(const Record& sent, const Value& version);
     void resolveConflict(const Record& cloud);
-    void inOneWrite(const std::function<void()>& changes);
     void write();
     void log(const std::string& kind, const std::string& name, Record data);
 

@@ -45,6 +45,8 @@ void lkFloxSession::savePlayer() const {
     if (!player().isGuest()) player().saveQueued();
 }
 
+void lkFloxSession::inOneWrite(const std::function<void()>& changes) const { cloud().inOneWrite(changes); }
+
 void lkFloxSession::facebookLoginCheck() {
     if (!player().isGuest() || _loggingIn) return;
     // The backend takes the social session as proof of the key. Signing in refreshes the profile, which leads here.

@@ -19,6 +19,8 @@ public:
     const lkFloxPlayerBase& localRecord() const { return _replaced ? *_replaced : player(); }
     /// Queues an upload, unless the player is a guest.
     void savePlayer() const;
+    /// The player's fields that `changes` set reach the device in one write.
+    void inOneWrite(const std::function<void()>& changes) const;
 
     void refresh();
     void facebookLoginCheck();
