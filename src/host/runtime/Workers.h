@@ -20,14 +20,18 @@ public:
     /// `job` runs on a worker and must touch nothing shared; `done` gets its result unless the connection ended.
     template <class Job, class Done>
     Connection run(Job job, Done done) {
-        return submitResult(std::move(job), std::move(done), Order::given);
+        auto result = std::make_shared<std::optional<std::invoke_result_t<Job>>>();
+        return submit([result, job = std::move(job)]() mutable { result->emplace(job()); },
+                      [result, done = std::move(done)]() mutable { done(std::move(**result)); });
     }
 
     /// Like `run`, but the job runs before those still waiting, and its result is handed over as soon as it is ready,
     /// before those of slower jobs given earlier.
     template <class Job, class Done>
     Connection runPromptly(Job job, Done done) {
-        return submitResult(std::move(job), std::move(done), Order::prompt);
+        auto result = std::make_shared<std::optional<std::invoke_result_t<Job>>>();
+        return submit([result, job = std::move(job)]() mutable { result->emplace(job()); },
+                      [result, done = std::move(done)]() mutable { done(std::move(**result)); }, Order::prompt);
     }
 
     /// Hands over the results that are ready.
@@ -41,20 +45,6 @@ private:
     enum class Order { given, prompt };
 
     Connection submit(std::function<void()> job, std::function<void()> done, Order order = Order::given);
-
-    /// The result leaves the shared slot before `done` has it: the worker may still hold the slot a moment, and what
-    /// the result owns must not live on with it.
-    template <class Job, class Done>
-    Connection submitResult(Job job, Done done, Order order) {
-        auto result = std::make_shared<std::optional<std::invoke_result_t<Job>>>();
-        return submit([result, job = std::move(job)]() mutable { result->emplace(job()); },
-                      [result, done = std::move(done)]() mutable {
-                          auto value = std::move(**result);
-                          result->reset();
-                          done(std::move(value));
-                      },
-                      order);
-    }
 
     struct Pool;
     std::unique_ptr<Pool> _pool;
