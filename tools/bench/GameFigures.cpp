@@ -80,6 +80,27 @@ Record measureGame(const std::function<Record()>& alongside) {
     return figures;
 }
 
+Record measureOne(std::string_view which) {
+    using Measure = std::pair<std::string_view, Record (*)(std::string_view)>;
+    constexpr Measure measures[] = {{"screens", measureScreens},
+                                    {"play", measurePlay},
+                                    {"launch", measureLaunch},
+                                    {"memory", measureMemory},
+                                    {"growth", measureGrowth}};
+    const std::size_t colon = which.find(':');
+    const std::string_view name = which.substr(0, colon);
+    const std::string_view skin = colon == std::string_view::npos ? "" : which.substr(colon + 1);
+    const auto measure = std::ranges::find(measures, name, &Measure::first);
+    const auto known = std::ranges::find(skins, skin);
+    if (measure == std::end(measures) || known == skins.end()) {
+        throw std::invalid_argument(
+            fmt::format("--only takes a measurement and a skin, such as screens:cake, not {}", which));
+    }
+    Record figures;
+    merge(figures, start(measure->second, *known).result());
+    return figures;
+}
+
 std::vector<std::string> missedLimits(const Record& figures) {
     std::vector<std::string> lines;
     for (const auto& [name, limit] : limits) {

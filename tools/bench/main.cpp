@@ -31,9 +31,11 @@ public:
 
 void printHelp() {
     fmt::print(
-        "hoard-bench [--json] [--framework]\n"
+        "hoard-bench [--json] [--framework] [--only MEASURE:SKIN]\n"
         "  --json       prints only the figures, as one object\n"
-        "  --framework  leaves out the game\n");
+        "  --framework  leaves out the game\n"
+        "  --only       runs one of the game's measurements alone: screens, play, launch, memory or growth,\n"
+        "               in the skin dragon or cake, such as --only screens:cake\n");
     benchmark::PrintDefaultHelp();
 }
 
@@ -69,6 +71,12 @@ int main(int argc, char** argv) try {
     words.insert(words.end(), argv + 1, argv + argc);
     const bool json = std::erase(words, "--json") > 0;
     const bool frameworkOnly = std::erase(words, "--framework") > 0;
+    std::string only;
+    if (const auto option = std::ranges::find(words, "--only"); option != words.end()) {
+        if (option + 1 == words.end()) throw std::invalid_argument("--only needs a measurement, such as screens:cake");
+        only = *(option + 1);
+        words.erase(option, option + 2);
+    }
     std::vector<char*> arguments;
     arguments.reserve(words.size());
     for (std::string& word : words) arguments.push_back(word.data());
@@ -76,7 +84,9 @@ int main(int argc, char** argv) try {
     benchmark::Initialize(&count, arguments.data(), printHelp);
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
-    const host::Record figures = frameworkOnly ? measureFramework() : bench::measureGame(measureFramework);
+    const host::Record figures = !only.empty()   ? bench::measureOne(only)
+                                 : frameworkOnly ? measureFramework()
+                                                 : bench::measureGame(measureFramework);
     if (json) {
         fmt::print("{}\n", host::toJson(figures));
     } else {
