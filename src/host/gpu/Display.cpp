@@ -1,6 +1,7 @@
 #include "host/gpu/Display.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "host/gpu/BitmapFont.h"
 #include "host/gpu/Image.h"
@@ -24,15 +25,24 @@ public:
 
 int wholePixels(double length) { return std::max(1, static_cast<int>(std::lround(length))); }
 
-/// A little more than a software driver takes for the page: rows of whole cache lines, four rows at a time, and the
-/// levels below.
+/// What a software driver asks the heap for when it first makes room for the page: rows of whole cache lines, four
+/// rows at a time, and the levels below only for a page with mip maps whose sides are powers of two. The heap gives
+/// the same request the same block, where a larger one could leave the driver a smaller gap that was given back to
+/// the system.
 std::size_t deviceBytes(const Page& page) {
     const auto [width, height] = page.size();
-    const std::size_t rowBytes = (static_cast<std::size_t>(width) * 4 + 63) / 64 * 64;
-    std::size_t bytes = rowBytes * ((static_cast<std::size_t>(height) + 3) / 4 * 4);
-    if (page.options().mipMaps) bytes += bytes / 3;
-    return bytes + bytes / 64 + (64 << 10);
+    const bool allLevels = page.options().mipMaps && std::has_single_bit(static_cast<unsigned>(width)) &&
+                           std::has_single_bit(static_cast<unsigned>(height));
+    std::size_t bytes = 0;
+    for (std::size_t across = width, down = height;;
+         across = std::max<std::size_t>(across / 2, 1), down = std::max<std::size_t>(down / 2, 1)) {
+        bytes += (across * 4 + 63) / 64 * 64 * ((down + 3) / 4 * 4);
+        if (!allLevels || (across == 1 && down == 1)) return bytes;
+    }
 }
+
+/// The driver's alignment for a texture's pixels: a cache line.
+constexpr std::size_t deviceAlignment = 64;
 
 } // namespace
 
@@ -152,7 +162,7 @@ void Display::makeRoomAhead() {
 }
 
 void Display::makeRoomFor(const std::shared_ptr<Page>& page) {
-    _room.make(deviceBytes(*page));
+    _room.make(deviceBytes(*page), deviceAlignment);
     _roomFor = page;
     _roomIsFresh = true;
 }

@@ -26,6 +26,17 @@ std::size_t ownBytes() {
     return (resident - fromFiles) * getpagesize();
 }
 
+/// What the heap itself is asked for by an allocation of that size and alignment. An aligned one takes a block with
+/// room to align it in and gives the rest back at once, so the same aligned request would not fit in the block that
+/// it leaves.
+std::size_t heapRequest(std::size_t bytes, std::size_t alignment) {
+    constexpr std::size_t header = sizeof(std::size_t), step = 2 * sizeof(std::size_t),
+                          smallest = 4 * sizeof(std::size_t);
+    if (alignment <= step) return bytes;
+    const std::size_t block = std::max((bytes + header + step - 1) / step * step, smallest);
+    return block + alignment + smallest;
+}
+
 /// The part of the heap that is given large pages.
 struct {
     char* start = nullptr;
@@ -66,10 +77,10 @@ void shedSpareHeap() {
     if (ownBytes() > std::max(comfortableBytes, heap.uordblks + heap.hblkhd + mostSpareBytes)) malloc_trim(allPictures);
 }
 
-bool HeapRoom::make(std::size_t bytes) {
+bool HeapRoom::make(std::size_t bytes, std::size_t alignment) {
     if (busy() && !ready()) return false;
     free();
-    _thread = std::jthread([this, bytes] {
+    _thread = std::jthread([this, bytes = heapRequest(bytes, alignment)] {
         auto* const block = static_cast<volatile char*>(std::malloc(bytes));
         // A write to each page is enough for the system to give it.
         for (std::size_t at = 0; block && at < bytes; at += static_cast<std::size_t>(getpagesize())) block[at] = 0;

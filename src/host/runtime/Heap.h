@@ -23,8 +23,9 @@ public:
     HeapRoom& operator=(const HeapRoom&) = delete;
     ~HeapRoom() { free(); }
 
-    /// Starts touching that many bytes, unless the room before is still being made.
-    bool make(std::size_t bytes);
+    /// Starts touching that many bytes at that alignment, as the allocation to come will ask, unless the room before
+    /// is still being made.
+    bool make(std::size_t bytes, std::size_t alignment = alignof(std::max_align_t));
     bool busy() const { return _thread.joinable(); }
     bool ready() const { return _ready.load(std::memory_order_acquire); }
     /// Gives the room back to the heap; waits for it, if it is not ready.
