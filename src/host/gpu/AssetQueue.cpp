@@ -146,6 +146,7 @@ AssetQueue::Outcome AssetQueue::build(const Source& source, bool withPixels) {
     std::string reading = source.picture.url;
     try {
         const auto page = source.picture.page(source.options, withPixels);
+        page->prepareLevels();
         Asset asset{std::make_shared<Texture>(page)};
         if (!source.description) return {asset};
 

@@ -24,33 +24,9 @@ bool isPowerOfTwo(PictureSize size) {
            std::has_single_bit(static_cast<unsigned>(size.height));
 }
 
-/// Each pixel is the mean of four.
-Bitmap halved(const Bitmap& bitmap) {
-    Bitmap half(std::max(bitmap.width() / 2, 1), std::max(bitmap.height() / 2, 1));
-    const int across = bitmap.width() > 1 ? 1 : 0, down = bitmap.height() > 1 ? 1 : 0;
-    for (int y = 0; y < half.height(); ++y) {
-        for (int x = 0; x < half.width(); ++x) {
-            const auto meanOfTwoChannels = [&](int shift) {
-                const auto at = [&](int dx, int dy) { return bitmap.at(2 * x + dx, 2 * y + dy) >> shift & 0xFF00FF; };
-                return ((at(0, 0) + at(across, 0) + at(0, down) + at(across, down) + 0x20002) >> 2 & 0xFF00FF) << shift;
-            };
-            half.at(x, y) = meanOfTwoChannels(0) | meanOfTwoChannels(8);
-        }
-    }
-    return half;
-}
-
 void setLevel(int level, const Bitmap& pixels, GLenum format, bool withPixels = true) {
     glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), pixels.width(), pixels.height(), 0, format,
                  GL_UNSIGNED_BYTE, withPixels ? pixels.pixels().data() : nullptr);
-}
-
-/// A software driver would compile programs to make these, which takes far longer.
-void setLevelsBelow(int level, const Bitmap& pixels, GLenum format) {
-    if (pixels.width() == 1 && pixels.height() == 1) return;
-    const Bitmap half = halved(pixels);
-    setLevel(level + 1, half, format);
-    setLevelsBelow(level + 1, half, format);
 }
 
 } // namespace
@@ -137,7 +113,11 @@ bool GlTextures::uploadRows(Page& page, bool keepSource, int rows) {
 }
 
 void GlTextures::finishUpload(Copy& copy, Page& page, bool keepSource) const {
-    if (copy.mipMaps) setLevelsBelow(0, page.pixels(), format());
+    // Made by us, as a software driver would compile programs to make them, which takes far longer.
+    if (copy.mipMaps) {
+        int level = 0;
+        for (const Bitmap& below : page.levelsBelow()) setLevel(++level, below, format());
+    }
     page.uploaded(keepSource);
 }
 

@@ -4,6 +4,25 @@
 #include <utility>
 
 namespace host::gpu {
+namespace {
+
+/// Each pixel is the mean of four.
+Bitmap halved(const Bitmap& bitmap) {
+    Bitmap half(std::max(bitmap.width() / 2, 1), std::max(bitmap.height() / 2, 1));
+    const int across = bitmap.width() > 1 ? 1 : 0, down = bitmap.height() > 1 ? 1 : 0;
+    for (int y = 0; y < half.height(); ++y) {
+        for (int x = 0; x < half.width(); ++x) {
+            const auto meanOfTwoChannels = [&](int shift) {
+                const auto at = [&](int dx, int dy) { return bitmap.at(2 * x + dx, 2 * y + dy) >> shift & 0xFF00FF; };
+                return ((at(0, 0) + at(across, 0) + at(0, down) + at(across, down) + 0x20002) >> 2 & 0xFF00FF) << shift;
+            };
+            half.at(x, y) = meanOfTwoChannels(0) | meanOfTwoChannels(8);
+        }
+    }
+    return half;
+}
+
+} // namespace
 
 Page::Page(Bitmap pixels, TextureOptions options, std::function<Bitmap()> reload)
     : _size{pixels.width(), pixels.height()},
@@ -25,6 +44,7 @@ bool Page::isOpaque(int left, int top, int right, int bottom) const {
 
 void Page::replace(const Bitmap& source) {
     _pixels = source;
+    _levelsBelow.clear();
     _stale = true;
     _reload = {};
     _replaced = true;
@@ -43,8 +63,21 @@ const Bitmap& Page::pixels() {
     return _pixels;
 }
 
+void Page::prepareLevels() {
+    if (_options.mipMaps) levelsBelow();
+}
+
+const std::vector<Bitmap>& Page::levelsBelow() {
+    if (!_levelsBelow.empty() || pixels().empty()) return _levelsBelow;
+    for (const Bitmap* above = &_pixels; above->width() > 1 || above->height() > 1; above = &_levelsBelow.back()) {
+        _levelsBelow.push_back(halved(*above));
+    }
+    return _levelsBelow;
+}
+
 void Page::uploaded(bool keepSource) {
     _stale = false;
+    _levelsBelow.clear();
     // A page that was replaced once will be again, and then needs no new memory.
     if (_replaced) return;
     if (!keepSource || _reload) _pixels = {};

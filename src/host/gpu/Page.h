@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "host/runtime/Bitmap.h"
 #include "host/runtime/PictureCodec.h"
@@ -39,12 +40,17 @@ public:
 
     /// Takes the pixels of a bitmap of the page's size.
     void replace(const Bitmap& source);
+    /// Works out the levels below for a page with mip maps, on any thread, so that the frame that uploads them need
+    /// not.
+    void prepareLevels();
 
     // For backends.
     /// Replaced since the last upload.
     bool stale() const { return _stale; }
     /// Empty when they are gone for good.
     const Bitmap& pixels();
+    /// Each level half the one above, down to a pixel; worked out now unless prepared.
+    const std::vector<Bitmap>& levelsBelow();
     /// Frees what is no longer needed; `keepSource` leaves enough to upload again after a lost context.
     void uploaded(bool keepSource);
     std::unique_ptr<DeviceTexture> device;
@@ -53,6 +59,7 @@ private:
     PictureSize _size;
     TextureOptions _options;
     Bitmap _pixels;
+    std::vector<Bitmap> _levelsBelow;
     std::function<Bitmap()> _reload;
     bool _stale = false;
     bool _replaced = false;

@@ -88,6 +88,24 @@ TEST_F(GpuImage, MipMapsAverageWhatIsShrunk) {
     EXPECT_THAT(screen().at(3, 3), IsAboutColor(0x404040));
 }
 
+TEST_F(GpuImage, LevelsWorkedOutAheadShrinkThePixelsThatAreUploaded) {
+    Bitmap stripes(48, 48, black);
+    for (int y = 0; y < 48; y += 4) std::fill_n(&stripes.at(0, y), 48, white);
+    const auto page = std::make_shared<Page>(stripes, TextureOptions{.mipMaps = true});
+    page->prepareLevels();
+    const auto texture = std::make_shared<Texture>(page);
+    const auto image = addImage(texture);
+    image->setWidth(6);
+    image->setHeight(6);
+    image->setSmoothing(Smoothing::trilinear);
+    EXPECT_THAT(screen().at(3, 3), IsAboutColor(0x404040));
+    // Levels worked out for pixels that are replaced before they reach the device are of no use.
+    texture->update(Bitmap(48, 48, black));
+    page->prepareLevels();
+    texture->update(Bitmap(48, 48, white));
+    EXPECT_THAT(screen().at(3, 3), IsAboutColor(0xFFFFFF));
+}
+
 TEST_F(GpuImage, PixelsAreReplacedInPlaceByABitmapOfTheSameSize) {
     const auto texture = Texture::fromBitmap(picture({"RG"}));
     addImage(texture);
