@@ -60,6 +60,32 @@ void addHitch(Record& figures) {
 
 } // namespace
 
+Record measureOne(std::string_view only) {
+    struct Measurement {
+        std::string_view name;
+        Record (*measure)(std::string_view);
+    };
+    constexpr Measurement measurements[] = {{"play", measurePlay},
+                                            {"screens", measureScreens},
+                                            {"growth", measureGrowth},
+                                            {"launch", measureLaunch},
+                                            {"memory", measureMemory}};
+    const auto colon = only.find(':');
+    const std::string_view name = only.substr(0, colon);
+    const std::string_view skin = colon == std::string_view::npos ? "" : only.substr(colon + 1);
+    const auto* found = std::ranges::find(measurements, name, &Measurement::name);
+    const auto* chosen = std::ranges::find(skins, skin);
+    if (found == std::end(measurements) || chosen == skins.end()) {
+        throw std::runtime_error(
+            fmt::format("--only takes play, screens, growth, launch or memory, a colon and "
+                        "dragon or cake, not {}",
+                        only));
+    }
+    Record figures;
+    merge(figures, start(found->measure, *chosen).result());
+    return figures;
+}
+
 Record measureGame(const std::function<Record()>& alongside) {
     Record figures;
     // What does not go by the clock can run all at once.

@@ -10,6 +10,9 @@ namespace bench {
 /// have a limit, along with what `alongside` answers. That must go by processor time, as it shares the machine.
 host::Record measureGame(const std::function<host::Record()>& alongside);
 
+/// One measurement of one skin alone, named as in "play:cake"; its figures stand under the skin's name.
+host::Record measureOne(std::string_view only);
+
 /// A line for each figure that is over its limit.
 std::vector<std::string> missedLimits(const host::Record& figures);
 

@@ -31,9 +31,10 @@ public:
 
 void printHelp() {
     fmt::print(
-        "hoard-bench [--json] [--framework]\n"
+        "hoard-bench [--json] [--framework | --only MEASUREMENT:SKIN]\n"
         "  --json       prints only the figures, as one object\n"
-        "  --framework  leaves out the game\n");
+        "  --framework  leaves out the game\n"
+        "  --only       runs one of play, screens, growth, launch and memory in one skin, as in play:cake\n");
     benchmark::PrintDefaultHelp();
 }
 
@@ -69,6 +70,11 @@ int main(int argc, char** argv) try {
     words.insert(words.end(), argv + 1, argv + argc);
     const bool json = std::erase(words, "--json") > 0;
     const bool frameworkOnly = std::erase(words, "--framework") > 0;
+    std::string only;
+    if (const auto at = std::ranges::find(words, "--only"); at != words.end() && at + 1 != words.end()) {
+        only = *(at + 1);
+        words.erase(at, at + 2);
+    }
     std::vector<char*> arguments;
     arguments.reserve(words.size());
     for (std::string& word : words) arguments.push_back(word.data());
@@ -76,13 +82,17 @@ int main(int argc, char** argv) try {
     benchmark::Initialize(&count, arguments.data(), printHelp);
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
-    const host::Record figures = frameworkOnly ? measureFramework() : bench::measureGame(measureFramework);
+    const host::Record figures = !only.empty()   ? bench::measureOne(only)
+                                 : frameworkOnly ? measureFramework()
+                                                 : bench::measureGame(measureFramework);
     if (json) {
         fmt::print("{}\n", host::toJson(figures));
     } else {
         printFigures(figures);
     }
-    for (const std::string& line : bench::missedLimits(figures)) fmt::print(stderr, "hoard-bench: {}\n", line);
+    if (only.empty()) {
+        for (const std::string& line : bench::missedLimits(figures)) fmt::print(stderr, "hoard-bench: {}\n", line);
+    }
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "hoard-bench: {}\n", error.what());
