@@ -24,10 +24,34 @@ bool Page::isOpaque(int left, int top, int right, int bottom) const {
 }
 
 void Page::replace(const Bitmap& source) {
-    _pixels = source;
-    _stale = true;
-    _reload = {};
-    _replaced = true;
+    if (!_replaced || _pixels.pixels().size() != source.pixels().size()) {
+        _pixels = source;
+        _reload = {};
+        _replaced = true;
+        return markStale(0, _size.height);
+    }
+    // A clip's next frame mostly differs in a band, and only that band need go to the device again.
+    const auto width = static_cast<std::size_t>(_size.width);
+    const auto same = [&](int y) {
+        const auto before = _pixels.pixels().subspan(y * width, width);
+        const auto after = source.pixels().subspan(y * width, width);
+        return std::equal(before.begin(), before.end(), after.begin());
+    };
+    int first = 0, end = _size.height;
+    while (first < end && same(first)) ++first;
+    while (end > first && same(end - 1)) --end;
+    const auto band = source.pixels().subspan(first * width, (end - first) * width);
+    std::ranges::copy(band, _pixels.pixels().begin() + static_cast<std::ptrdiff_t>(first * width));
+    markStale(first, end);
+}
+
+void Page::markStale(int first, int end) {
+    if (first >= end) return;
+    if (stale()) {
+        end = std::max(end, _staleRows.first + _staleRows.count);
+        first = std::min(first, _staleRows.first);
+    }
+    _staleRows = {first, end - first};
 }
 
 const Bitmap& Page::pixels() {
@@ -44,7 +68,7 @@ const Bitmap& Page::pixels() {
 }
 
 void Page::uploaded(bool keepSource) {
-    _stale = false;
+    _staleRows = {};
     // A page that was replaced once will be again, and then needs no new memory.
     if (_replaced) return;
     if (!keepSource || _reload) _pixels = {};

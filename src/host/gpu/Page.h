@@ -41,8 +41,13 @@ public:
     void replace(const Bitmap& source);
 
     // For backends.
-    /// Replaced since the last upload.
-    bool stale() const { return _stale; }
+    /// The rows that replacements changed since the last upload, from the top; the rest are as uploaded.
+    struct Rows {
+        int first = 0;
+        int count = 0;
+    };
+    Rows staleRows() const { return _staleRows; }
+    bool stale() const { return _staleRows.count > 0; }
     /// Empty when they are gone for good.
     const Bitmap& pixels();
     /// Frees what is no longer needed; `keepSource` leaves enough to upload again after a lost context.
@@ -50,11 +55,14 @@ public:
     std::unique_ptr<DeviceTexture> device;
 
 private:
+    /// Adds rows from `first` to before `end`.
+    void markStale(int first, int end);
+
     PictureSize _size;
     TextureOptions _options;
     Bitmap _pixels;
     std::function<Bitmap()> _reload;
-    bool _stale = false;
+    Rows _staleRows;
     bool _replaced = false;
 };
 
