@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "host/runtime/Bitmap.h"
 #include "host/runtime/PictureCodec.h"
@@ -39,6 +40,8 @@ public:
 
     /// Takes the pixels of a bitmap of the page's size.
     void replace(const Bitmap& source);
+    /// The same without a copy: the bitmap is left with the pixels that the page had, or with its own.
+    void exchange(Bitmap& source);
 
     // For backends.
     /// The rows that replacements changed since the last upload, from the top; the rest are as uploaded.
@@ -55,6 +58,11 @@ public:
     std::unique_ptr<DeviceTexture> device;
 
 private:
+    /// False when the page keeps no pixels of that size to compare the source with.
+    bool comparesWith(const Bitmap& source) const;
+    /// The first row in which the source differs from the pixels, and the one after the last.
+    std::pair<int, int> changedRows(const Bitmap& source) const;
+    void replaceAll(const Bitmap& source);
     /// Adds rows from `first` to before `end`.
     void markStale(int first, int end);
 

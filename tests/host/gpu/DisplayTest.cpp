@@ -195,6 +195,13 @@ TEST_F(GpuDisplay, AnUpdatedPictureCopiesOnlyTheRowsThatChangedAndShowsWhole) {
     image->texture()->update(picture({"BB", "RR", "GG", "WR"}));
     EXPECT_FALSE(page.stale());
     EXPECT_EQ(corner(2, 4), "BB/RR/GG/WR");
+
+    // An exchange gives back the pixels that the page had.
+    Bitmap next = picture({"GG", "RR", "GG", "WR"});
+    image->texture()->exchange(next);
+    EXPECT_EQ(rowsOf(), std::pair(0, 1));
+    EXPECT_TRUE(std::ranges::equal(next.pixels(), picture({"BB", "RR", "GG", "WR"}).pixels()));
+    EXPECT_EQ(corner(2, 4), "GG/RR/GG/WR");
 }
 
 TEST_F(GpuDisplay, SortingReordersAndFlatteningFreezesTheChildren) {
