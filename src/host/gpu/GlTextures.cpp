@@ -77,10 +77,13 @@ bool GlTextures::bind(Page& page, bool keepSource) {
     auto* copy = static_cast<Copy*>(page.device.get());
     if (copy && copy->retired == _retired) {
         glBindTexture(GL_TEXTURE_2D, copy->id);
-        if (!page.stale() && copy->rows == page.size().height) return true;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.size().width, page.size().height, format(), GL_UNSIGNED_BYTE,
-                        page.pixels().pixels().data());
-        copy->rows = page.size().height;
+        const auto [width, height] = page.size();
+        if (!page.stale() && copy->rows == height) return true;
+        // A copy that is whole takes only the rows that changed.
+        const Page::Rows rows = copy->rows == height ? page.staleRows() : Page::Rows{0, height};
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, width, rows.count, format(), GL_UNSIGNED_BYTE,
+                        page.pixels().pixels().data() + static_cast<std::ptrdiff_t>(rows.first) * width);
+        copy->rows = height;
     } else {
         auto made = makeCopy(page);
         if (!made) return false;

@@ -43,11 +43,54 @@ bool Page::isOpaque(int left, int top, int right, int bottom) const {
 }
 
 void Page::replace(const Bitmap& source) {
+    if (!comparesWith(source)) return replaceAll(source);
+    const auto [first, end] = changedRows(source);
+    const auto width = static_cast<std::size_t>(_size.width);
+    const auto band = source.pixels().subspan(first * width, (end - first) * width);
+    std::ranges::copy(band, _pixels.pixels().begin() + static_cast<std::ptrdiff_t>(first * width));
+    markStale(first, end);
+}
+
+void Page::exchange(Bitmap& source) {
+    if (!comparesWith(source)) return replaceAll(source);
+    const auto [first, end] = changedRows(source);
+    std::swap(_pixels, source);
+    markStale(first, end);
+}
+
+bool Page::comparesWith(const Bitmap& source) const {
+    return _replaced && _pixels.pixels().size() == source.pixels().size();
+}
+
+// A clip's next frame mostly differs in a band, and only that band need go to the device again.
+std::pair<int, int> Page::changedRows(const Bitmap& source) const {
+    const auto width = static_cast<std::size_t>(_size.width);
+    const auto same = [&](int y) {
+        const auto before = _pixels.pixels().subspan(y * width, width);
+        const auto after = source.pixels().subspan(y * width, width);
+        return std::equal(before.begin(), before.end(), after.begin());
+    };
+    int first = 0, end = _size.height;
+    while (first < end && same(first)) ++first;
+    while (end > first && same(end - 1)) --end;
+    return {first, end};
+}
+
+void Page::replaceAll(const Bitmap& source) {
     _pixels = source;
     _levelsBelow.clear();
-    _stale = true;
     _reload = {};
     _replaced = true;
+    markStale(0, _size.height);
+}
+
+void Page::markStale(int first, int end) {
+    if (first >= end) return;
+    if (stale()) {
+        end = std::max(end, _staleRows.first + _staleRows.count);
+        first = std::min(first, _staleRows.first);
+    }
+    _staleRows = {first, end - first};
 }
 
 const Bitmap& Page::pixels() {
@@ -76,7 +119,7 @@ const std::vector<Bitmap>& Page::levelsBelow() {
 }
 
 void Page::uploaded(bool keepSource) {
-    _stale = false;
+    _staleRows = {};
     _levelsBelow.clear();
     // A page that was replaced once will be again, and then needs no new memory.
     if (_replaced) return;

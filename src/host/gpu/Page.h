@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "host/runtime/Bitmap.h"
@@ -40,13 +41,20 @@ public:
 
     /// Takes the pixels of a bitmap of the page's size.
     void replace(const Bitmap& source);
+    /// The same without a copy: the bitmap is left with the pixels that the page had, or with its own.
+    void exchange(Bitmap& source);
     /// Works out the levels below for a page with mip maps, on any thread, so that the frame that uploads them need
     /// not.
     void prepareLevels();
 
     // For backends.
-    /// Replaced since the last upload.
-    bool stale() const { return _stale; }
+    /// The rows that replacements changed since the last upload, from the top; the rest are as uploaded.
+    struct Rows {
+        int first = 0;
+        int count = 0;
+    };
+    Rows staleRows() const { return _staleRows; }
+    bool stale() const { return _staleRows.count > 0; }
     /// Empty when they are gone for good.
     const Bitmap& pixels();
     /// Each level half the one above, down to a pixel; worked out now unless prepared.
@@ -56,12 +64,20 @@ public:
     std::unique_ptr<DeviceTexture> device;
 
 private:
+    /// False when the page keeps no pixels of that size to compare the source with.
+    bool comparesWith(const Bitmap& source) const;
+    /// The first row in which the source differs from the pixels, and the one after the last.
+    std::pair<int, int> changedRows(const Bitmap& source) const;
+    void replaceAll(const Bitmap& source);
+    /// Adds rows from `first` to before `end`.
+    void markStale(int first, int end);
+
     PictureSize _size;
     TextureOptions _options;
     Bitmap _pixels;
     std::vector<Bitmap> _levelsBelow;
     std::function<Bitmap()> _reload;
-    bool _stale = false;
+    Rows _staleRows;
     bool _replaced = false;
 };
 

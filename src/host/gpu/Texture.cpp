@@ -40,11 +40,21 @@ Texture::Texture(std::shared_ptr<Page> page, const Rect& region, const Rect& fra
                               roundedUp(region.bottom()))) {}
 
 void Texture::update(const Bitmap& bitmap) {
+    requireWhole(bitmap);
+    _page->replace(bitmap);
+    _opaque = false;
+}
+
+void Texture::exchange(Bitmap& bitmap) {
+    requireWhole(bitmap);
+    _page->exchange(bitmap);
+    _opaque = false;
+}
+
+void Texture::requireWhole(const Bitmap& bitmap) const {
     if (!_whole || PictureSize{bitmap.width(), bitmap.height()} != _page->size()) {
         throw std::invalid_argument("a texture can only be updated whole, from a bitmap of its size");
     }
-    _page->replace(bitmap);
-    _opaque = false;
 }
 
 } // namespace host::gpu

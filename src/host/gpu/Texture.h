@@ -27,6 +27,8 @@ public:
 
     /// Replaces the pixels of a whole texture. Throws unless the bitmap is of its size.
     void update(const Bitmap& bitmap);
+    /// The same, but takes the bitmap's pixels and leaves it others of its size to paint over.
+    void exchange(Bitmap& bitmap);
 
     const std::shared_ptr<Page>& page() const { return _page; }
     bool isWhole() const { return _whole; }
@@ -36,6 +38,8 @@ public:
     const Rect& trim() const { return _trim; }
 
 private:
+    void requireWhole(const Bitmap& bitmap) const;
+
     std::shared_ptr<Page> _page;
     Size _size;
     Rect _region;

@@ -37,6 +37,8 @@ struct Workers::Pool {
         });
     }
 
+    /// Asked once: the system reads a file to answer.
+    const std::size_t mostThreads = std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
     // Main thread only. Those in `prompt` are handed over in any order.
     std::deque<Pending> pending;
     std::deque<Pending> prompt;
@@ -63,8 +65,7 @@ Connection Workers::submit(std::function<void()> job, std::function<void()> done
             _pool->jobs.push_back(std::move(task));
         }
     }
-    const std::size_t mostThreads = std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
-    if (_pool->threads.size() < std::min(mostThreads, _pool->pending.size() + _pool->prompt.size())) {
+    if (_pool->threads.size() < std::min(_pool->mostThreads, _pool->pending.size() + _pool->prompt.size())) {
         _pool->threads.emplace_back([pool = _pool.get()](const std::stop_token& stop) { pool->work(stop); });
     }
     _pool->wake.notify_one();

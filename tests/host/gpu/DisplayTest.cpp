@@ -171,6 +171,39 @@ TEST_F(GpuDisplay, OnlyLargeOpaquePicturesSkipBlending) {
     EXPECT_EQ(blendUsed(), Blend::normal);
 }
 
+TEST_F(GpuDisplay, AnUpdatedPictureCopiesOnlyTheRowsThatChangedAndShowsWhole) {
+    const auto image = addImage(Texture::fromBitmap(picture({"RG", "GB", "BR", "WW"})));
+    const Page& page = *image->texture()->page();
+    const auto rowsOf = [&] { return std::pair(page.staleRows().first, page.staleRows().count); };
+    EXPECT_EQ(corner(2, 4), "RG/GB/BR/WW");
+
+    // The first update has no earlier pixels to compare with.
+    image->texture()->update(picture({"RG", "GB", "BR", "WW"}));
+    EXPECT_EQ(rowsOf(), std::pair(0, 4));
+    EXPECT_EQ(corner(2, 4), "RG/GB/BR/WW");
+
+    image->texture()->update(picture({"RG", "RR", "GG", "WW"}));
+    EXPECT_EQ(rowsOf(), std::pair(1, 2));
+    EXPECT_EQ(corner(2, 4), "RG/RR/GG/WW");
+
+    // Updates between two frames add up.
+    image->texture()->update(picture({"BB", "RR", "GG", "WW"}));
+    image->texture()->update(picture({"BB", "RR", "GG", "WR"}));
+    EXPECT_EQ(rowsOf(), std::pair(0, 4));
+    EXPECT_EQ(corner(2, 4), "BB/RR/GG/WR");
+
+    image->texture()->update(picture({"BB", "RR", "GG", "WR"}));
+    EXPECT_FALSE(page.stale());
+    EXPECT_EQ(corner(2, 4), "BB/RR/GG/WR");
+
+    // An exchange gives back the pixels that the page had.
+    Bitmap next = picture({"GG", "RR", "GG", "WR"});
+    image->texture()->exchange(next);
+    EXPECT_EQ(rowsOf(), std::pair(0, 1));
+    EXPECT_TRUE(std::ranges::equal(next.pixels(), picture({"BB", "RR", "GG", "WR"}).pixels()));
+    EXPECT_EQ(corner(2, 4), "GG/RR/GG/WR");
+}
+
 TEST_F(GpuDisplay, SortingReordersAndFlatteningFreezesTheChildren) {
     const auto group = place(std::make_shared<Container>());
     const auto small = addQuad({0, 0, 1, 1}, 0xFF0000, group.get());

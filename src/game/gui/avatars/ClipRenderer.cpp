@@ -233,7 +233,9 @@ void ClipRenderer::onAnimationRender(std::string_view animation) {
         if (!cached) cached = trimmedTexture(trimmed(_clip->currentFrame(), draw()), _quality);
         _picture->image().setTexture(cached);
     } else {
-        _texture->update(currentPicture());
+        currentPicture();
+        // The page keeps the picture, and gives back the one before for the next frame to be painted on.
+        _texture->exchange(_bitmap);
         _picture->image().setTexture(_texture);
     }
     paintNextFrame();
