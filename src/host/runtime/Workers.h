@@ -20,18 +20,14 @@ public:
     /// `job` runs on a worker and must touch nothing shared; `done` gets its result unless the connection ended.
     template <class Job, class Done>
     Connection run(Job job, Done done) {
-        auto result = std::make_shared<std::optional<std::invoke_result_t<Job>>>();
-        return submit([result, job = std::move(job)]() mutable { result->emplace(job()); },
-                      [result, done = std::move(done)]() mutable { done(std::move(**result)); });
+        return submitFor(std::move(job), std::move(done), Order::given);
     }
 
     /// Like `run`, but the job runs before those still waiting, and its result is handed over as soon as it is ready,
     /// before those of slower jobs given earlier.
     template <class Job, class Done>
     Connection runPromptly(Job job, Done done) {
-        auto result = std::make_shared<std::optional<std::invoke_result_t<Job>>>();
-        return submit([result, job = std::move(job)]() mutable { result->emplace(job()); },
-                      [result, done = std::move(done)]() mutable { done(std::move(**result)); }, Order::prompt);
+        return submitFor(std::move(job), std::move(done), Order::prompt);
     }
 
     /// Hands over the results that are ready.
@@ -45,6 +41,19 @@ private:
     enum class Order { given, prompt };
 
     Connection submit(std::function<void()> job, std::function<void()> done, Order order = Order::given);
+
+    template <class Job, class Done>
+    Connection submitFor(Job job, Done done, Order order) {
+        auto result = std::make_shared<std::optional<std::invoke_result_t<Job>>>();
+        return submit(
+            [result, job = std::move(job)]() mutable {
+                // The worker lets go of the result before it counts as ready, not when it drops the job a moment
+                // later: a handler may take the result by reference, and what it owns must go with the handover.
+                const auto slot = std::move(result);
+                slot->emplace(job());
+            },
+            [result, done = std::move(done)]() mutable { done(std::move(**result)); }, order);
+    }
 
     struct Pool;
     std::unique_ptr<Pool> _pool;

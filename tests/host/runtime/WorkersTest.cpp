@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -68,6 +69,24 @@ TEST(Workers, APromptResultWhoseConnectionEndedIsDropped) {
     prompt.disconnect();
     EXPECT_TRUE(workers.finish());
     EXPECT_FALSE(delivered);
+}
+
+TEST(Workers, AResultTakenByReferenceIsGoneOnceItIsHandedOver) {
+    // A worker drops the job it ran a moment after the result is ready. That moment is short, so many handovers are
+    // watched, each taken as soon as it is ready.
+    Workers workers;
+    for (int round = 0; round < 5000; ++round) {
+        std::weak_ptr<int> handed;
+        bool delivered = false;
+        const auto job = [round] { return std::make_shared<int>(round); };
+        const auto done = [&](const std::shared_ptr<int>& result) {
+            handed = result;
+            delivered = true;
+        };
+        const Connection connection = round % 2 == 0 ? workers.run(job, done) : workers.runPromptly(job, done);
+        while (!delivered) workers.deliver();
+        ASSERT_TRUE(handed.expired()) << "round " << round;
+    }
 }
 
 } // namespace host
