@@ -78,7 +78,6 @@ std::pair<int, int> Page::changedRows(const Bitmap& source) const {
 
 void Page::replaceAll(const Bitmap& source) {
     _pixels = source;
-    _levelsBelow.clear();
     _reload = {};
     _replaced = true;
     markStale(0, _size.height);
@@ -86,6 +85,8 @@ void Page::replaceAll(const Bitmap& source) {
 
 void Page::markStale(int first, int end) {
     if (first >= end) return;
+    // Levels worked out for the pixels before are of no use.
+    _levelsBelow.clear();
     if (stale()) {
         end = std::max(end, _staleRows.first + _staleRows.count);
         first = std::min(first, _staleRows.first);
