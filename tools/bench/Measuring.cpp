@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "host/runtime/Heap.h"
 #include "host/runtime/Json.h"
 
 namespace bench {
@@ -62,7 +63,8 @@ double mean(const std::vector<double>& values) {
 
 double heapMegabytes() {
     const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    // Room that the heap holds back is allocated, but nobody uses it.
+    return static_cast<double>(heap.uordblks + heap.hblkhd - host::heldHeapBytes()) / (1 << 20);
 }
 
 double residentMegabytes() { return statusMegabytes("VmRSS:"); }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -43,6 +44,56 @@ struct {
     std::size_t length = 0;
 } largePages;
 
+/// Set once the launch is done, if the heap is the one that `prepareHeap` suited.
+bool settled = false;
+
+/// Free blocks of the heap whose memory the system took back, allocated so that the heap hands none of them out.
+struct {
+    std::vector<void*> blocks;
+    std::size_t bytes = 0;
+} heldRoom;
+
+/// Fewer than one page in eight is resident.
+bool mostlyAbsent(const void* block, std::size_t bytes) {
+    const auto page = static_cast<std::uintptr_t>(getpagesize());
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
+    if (end <= start) return false;
+    std::vector<unsigned char> pages((end - start) / page);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the system takes the address as a pointer.
+    if (mincore(reinterpret_cast<void*>(start), end - start, pages.data()) != 0) return false;
+    const auto present = std::ranges::count_if(pages, [](unsigned char flags) { return (flags & 1) != 0; });
+    return present * 8 < std::ssize(pages);
+}
+
+// Trimming takes back the pages of free blocks in the middle of the heap. Whatever the heap later hands out of them is
+// memory new to the process again, so that a level that needs a little more than the one before makes the process
+// grow for good, though what it uses does not. Held, the heap hands out free memory that is still resident instead.
+void holdTrimmedRoom() {
+    constexpr std::size_t smallestHeld = 64 << 10;
+    for (void* block : heldRoom.blocks) std::free(block);
+    heldRoom = {};
+    std::vector<void*> resident;
+    // A block from the top of the heap means that no free block of that size is left in the middle.
+    char* const top = static_cast<char*>(sbrk(0)) - mallinfo2().keepcost;
+    for (std::size_t bytes = largestPicture / 2; bytes >= smallestHeld; bytes /= 2) {
+        for (;;) {
+            void* const block = std::malloc(bytes);
+            if (!block || static_cast<char*>(block) >= top) {
+                std::free(block);
+                break;
+            }
+            if (mostlyAbsent(block, bytes)) {
+                heldRoom.blocks.push_back(block);
+                heldRoom.bytes += bytes;
+            } else {
+                resident.push_back(block);
+            }
+        }
+    }
+    for (void* block : resident) std::free(block);
+}
+
 } // namespace
 
 // Each picture is decoded on a worker, copied by the driver and freed. Memory that is new to the process costs more
@@ -68,14 +119,24 @@ void prepareHeap() {
 // that nobody touched: in the gaps that freed pictures leave, a megabyte or two at a random moment.
 void settleHeap() {
     if (largePages.length == 0) return;
+    settled = true;
     madvise(largePages.start, std::exchange(largePages.length, 0), MADV_NOHUGEPAGE);
 }
 
 // Depending on which worker finishes first, small blocks can split the gaps until no picture fits in them.
 void shedSpareHeap() {
     const auto heap = mallinfo2();
-    if (ownBytes() > std::max(comfortableBytes, heap.uordblks + heap.hblkhd + mostSpareBytes)) malloc_trim(allPictures);
+    const std::size_t used = heap.uordblks + heap.hblkhd - heldRoom.bytes;
+    if (ownBytes() > std::max(comfortableBytes, used + mostSpareBytes)) trimHeap();
 }
+
+void trimHeap() {
+    malloc_trim(allPictures);
+    // While the launch loads pictures, each takes the place of the one before, trimmed or not.
+    if (settled) holdTrimmedRoom();
+}
+
+std::size_t heldHeapBytes() { return heldRoom.bytes; }
 
 bool HeapRoom::make(std::size_t bytes, std::size_t alignment) {
     if (busy() && !ready()) return false;

@@ -12,6 +12,11 @@ void prepareHeap();
 void settleHeap();
 /// Hands free memory back to the system, if the process is large and much of that is unused.
 void shedSpareHeap();
+/// Hands all free memory back to the system. Once the launch is done, the heap then no longer hands out what it gave
+/// back, but only memory that is still resident or that it has never used.
+void trimHeap();
+/// Held back by the heap, as the system took it back: allocated, but never touched.
+std::size_t heldHeapBytes();
 
 /// Makes room in the heap, on a thread of its own, for a large allocation to come. Memory new to the process costs the
 /// thread that first writes to it the system's clearing of each page; memory freed just before the allocation is

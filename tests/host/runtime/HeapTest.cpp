@@ -1,5 +1,9 @@
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,32 @@ TEST(Heap, TakesLargePagesUntilTheLaunchHasSettledIt) {
     const std::string settled = heapFlags();
     EXPECT_FALSE(has(settled, "hg")) << settled;
     EXPECT_TRUE(has(settled, "nh")) << settled;
+}
+
+TEST(Heap, HandsOutNoTrimmedRoomOnceSettled) {
+    prepareHeap();
+    settleHeap();
+    if (!has(heapFlags(), "nh")) GTEST_SKIP() << "this allocator does not keep its heap where the system's does";
+
+    // A block that was in use, freed below one that is not, and given back to the system.
+    constexpr std::size_t holeBytes = 8 << 20;
+    auto* const hole = static_cast<char*>(std::malloc(holeBytes));
+    std::memset(hole, 1, holeBytes);
+    void* const after = std::malloc(holeBytes);
+    const auto holeStart = reinterpret_cast<std::uintptr_t>(hole), holeEnd = holeStart + holeBytes;
+    std::free(hole);
+    trimHeap();
+    EXPECT_GE(heldHeapBytes(), holeBytes / 2);
+
+    std::vector<void*> blocks;
+    for (int count = 0; count < 16; ++count) {
+        void* const block = std::malloc(1 << 20);
+        blocks.push_back(block);
+        const auto start = reinterpret_cast<std::uintptr_t>(block);
+        EXPECT_FALSE(start + (1 << 20) > holeStart && start < holeEnd) << "block " << count;
+    }
+    for (void* block : blocks) std::free(block);
+    std::free(after);
 }
 
 } // namespace
