@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -77,6 +78,28 @@ Record measureGame(const std::function<Record()>& alongside) {
     for (const auto& [name, limit] : limits) {
         figures[name] = std::max(figures.get(skins[0]).get(name).number(), figures.get(skins[1]).get(name).number());
     }
+    return figures;
+}
+
+Record measureOnly(std::string_view which) {
+    struct Named {
+        std::string_view name;
+        Record (*measure)(std::string_view);
+    };
+    constexpr Named measures[] = {{"launch", measureLaunch},
+                                  {"play", measurePlay},
+                                  {"growth", measureGrowth},
+                                  {"screens", measureScreens},
+                                  {"memory", measureMemory}};
+    const std::size_t colon = which.find(':');
+    const std::string_view name = which.substr(0, colon);
+    const std::string_view skin = colon == std::string_view::npos ? "" : which.substr(colon + 1);
+    const auto measure = std::ranges::find(measures, name, &Named::name);
+    if (measure == std::end(measures) || std::ranges::find(skins, skin) == skins.end()) {
+        throw std::runtime_error(fmt::format("no measurement is named {}", which));
+    }
+    Record figures;
+    merge(figures, Apart([&] { return Record{{std::string(skin), measure->measure(skin)}}; }).result());
     return figures;
 }
 

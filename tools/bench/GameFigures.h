@@ -10,6 +10,10 @@ namespace bench {
 /// have a limit, along with what `alongside` answers. That must go by processor time, as it shares the machine.
 host::Record measureGame(const std::function<host::Record()>& alongside);
 
+/// One measurement alone, named as "screens:cake": one of launch, play, growth, screens, memory, and a skin.
+/// Throws on a name that is neither.
+host::Record measureOnly(std::string_view which);
+
 /// A line for each figure that is over its limit.
 std::vector<std::string> missedLimits(const host::Record& figures);
 

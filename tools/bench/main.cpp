@@ -31,9 +31,11 @@ public:
 
 void printHelp() {
     fmt::print(
-        "hoard-bench [--json] [--framework]\n"
+        "hoard-bench [--json] [--framework] [--only MEASURE:SKIN]\n"
         "  --json       prints only the figures, as one object\n"
-        "  --framework  leaves out the game\n");
+        "  --framework  leaves out the game\n"
+        "  --only       runs one measurement of the game alone: launch, play, growth, screens or memory,\n"
+        "               in the skin dragon or cake, as in --only screens:cake\n");
     benchmark::PrintDefaultHelp();
 }
 
@@ -69,6 +71,11 @@ int main(int argc, char** argv) try {
     words.insert(words.end(), argv + 1, argv + argc);
     const bool json = std::erase(words, "--json") > 0;
     const bool frameworkOnly = std::erase(words, "--framework") > 0;
+    std::string only;
+    if (const auto flag = std::ranges::find(words, "--only"); flag != words.end() && flag + 1 != words.end()) {
+        only = *(flag + 1);
+        words.erase(flag, flag + 2);
+    }
     std::vector<char*> arguments;
     arguments.reserve(words.size());
     for (std::string& word : words) arguments.push_back(word.data());
@@ -76,7 +83,9 @@ int main(int argc, char** argv) try {
     benchmark::Initialize(&count, arguments.data(), printHelp);
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
-    const host::Record figures = frameworkOnly ? measureFramework() : bench::measureGame(measureFramework);
+    const host::Record figures = !only.empty()   ? bench::measureOnly(only)
+                                 : frameworkOnly ? measureFramework()
+                                                 : bench::measureGame(measureFramework);
     if (json) {
         fmt::print("{}\n", host::toJson(figures));
     } else {
