@@ -51,6 +51,18 @@ private:
     int _openBatches = 0;
 };
 
+/// A batch of the blob's for as long as it lives: what is written meanwhile is saved once, as it ends.
+class BatchSave {
+public:
+    explicit BatchSave(lkBlob& blob) : _blob(blob) { blob.batchSaveBegin(); }
+    BatchSave(const BatchSave&) = delete;
+    BatchSave& operator=(const BatchSave&) = delete;
+    ~BatchSave() { _blob.batchSaveEnd(); }
+
+private:
+    lkBlob& _blob;
+};
+
 /// A typed value of a blob, with its default: `Stored<int> lives{*this, "lives", 5};` is read as `lives()` and
 /// written with `lives.set(4)`. T is bool, int, double, std::string, List or Record.
 template <class T>

@@ -1,10 +1,29 @@
 #include "lumenkit/lkWidget.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
+#include "lumenkit/core/PerApp.h"
 #include "lumenkit/core/WidgetOutline.h"
 #include "lumenkit/core/lkApp.h"
 #include "lumenkit/core/lkFlow.h"
 
 namespace lumenkit {
+namespace {
+
+/// Whether each class is a widget, by the address of its description; a class with two addresses is asked twice.
+struct WidgetClasses {
+    std::unordered_map<const std::type_info*, bool> known;
+};
+
+/// Most of what a widget makes is not a widget, and a failed cast costs more than laying out a small one.
+lkWidget* asWidget(lkCreation& object) {
+    const auto [entry, added] = perApp<WidgetClasses>().known.try_emplace(&typeid(object));
+    if (added) entry->second = dynamic_cast<lkWidget*>(&object) != nullptr;
+    return entry->second ? dynamic_cast<lkWidget*>(&object) : nullptr;
+}
+
+} // namespace
 
 void lkWidget::_create() {
     lkGUIObject::_create();
@@ -28,7 +47,12 @@ void lkWidget::refreshLayout() {
     if (released()) return;
     frame().refresh();
     onRefreshLayout();
-    for (lkWidget* child : creations<lkWidget>()) child->refreshLayout();
+    // A snapshot, as a child's layout may make or release objects.
+    std::vector<lkWidget*> children;
+    for (lkCreation* object : createdObjects()) {
+        if (lkWidget* child = asWidget(*object)) children.push_back(child);
+    }
+    for (lkWidget* child : children) child->refreshLayout();
     if (_outline) _outline->redraw();
 }
 

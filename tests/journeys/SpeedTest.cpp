@@ -50,6 +50,20 @@ TEST_P(Speed, OpeningALevelWritesTheNewPowerupCountsInOneStoreWrite) {
     EXPECT_EQ(game().host().stores().writes(), writes + 1);
 }
 
+TEST_P(Speed, OpeningALevelsSheetSavesTheChosenLevelInOneStoreWrite) {
+    startOnMapAfter(2);
+    for (const int place : {0, 1}) {
+        const auto writes = game().host().stores().writes();
+        openLevel(place);
+        EXPECT_EQ(game().host().stores().writes(), writes + 1) << place;
+        // Only what reached the file is left.
+        game().host().stores().revert(game::blob().dataID());
+        EXPECT_EQ(game::blob().data().get("selectedLevel").toString(), std::to_string(place + 1)) << place;
+        pressBack();
+        awaitMap();
+    }
+}
+
 TEST_P(Speed, TheBusiestFrameOfACascadeTakesAtMostFortyDrawCalls) {
     std::string goals;
     for (int goal = 0; goal < 30; ++goal) {

@@ -95,6 +95,7 @@ void User::backButtonPressed() {
 
 void User::avatarSelected(lkAction& action) {
     const std::string& avatar = action.info.get("selectedAvatar").text();
+    const BatchSave batch(blob());
     blob().setSelectedAvatar(avatar);
     blob().setCurrentAvatar(avatar);
     shout(msg::newAvatarSelected);

@@ -1,5 +1,6 @@
 #include "lumenkit/core/TypeInfo.h"
 
+#include <algorithm>
 #include <span>
 #include <typeindex>
 #include <unordered_map>
@@ -18,6 +19,8 @@ namespace {
 
 struct Types {
     std::unordered_map<std::type_index, TypeInfo> scanned;
+    /// The same, by the address of the class's description, which costs no hash of its name.
+    std::unordered_map<const std::type_info*, TypeInfo*> byAddress;
     std::unordered_map<std::type_index, std::string> classIDs;
 };
 
@@ -25,6 +28,21 @@ struct Types {
 std::vector<detail::Declaration>& declarations() {
     static std::vector<detail::Declaration> all;
     return all;
+}
+
+/// The places of each class's declarations among all of them, so that a new class looks up its bases' declarations
+/// rather than trying every one. Made again if a declaration came later.
+const std::unordered_map<std::type_index, std::vector<std::size_t>>& declarationsByType() {
+    static std::unordered_map<std::type_index, std::vector<std::size_t>> byType;
+    static std::size_t counted = 0;
+    if (counted != declarations().size()) {
+        byType.clear();
+        for (std::size_t place = 0; place < declarations().size(); ++place) {
+            byType[*declarations()[place].type].push_back(place);
+        }
+        counted = declarations().size();
+    }
+    return byType;
 }
 
 std::string classIDOf(std::string_view package, std::string_view className) {
@@ -53,8 +71,17 @@ TypeInfo scan(const lkElement& object) {
     // A cast for each declaration in the program would cost a frame when a screen brings many new classes.
     std::unordered_set<std::type_index> classes;
     addWithBases(typeid(object), classes);
-    for (const auto& declaration : declarations()) {
-        if (classes.contains(*declaration.type) && declaration.appliesTo(object)) declaration.declare(info);
+    // In the order in which they were declared, as a later one may build on an earlier.
+    std::vector<std::size_t> places;
+    for (const std::type_index& type : classes) {
+        if (const auto found = declarationsByType().find(type); found != declarationsByType().end()) {
+            places.insert(places.end(), found->second.begin(), found->second.end());
+        }
+    }
+    std::ranges::sort(places);
+    for (const std::size_t place : places) {
+        const detail::Declaration& declaration = declarations()[place];
+        if (declaration.appliesTo(object)) declaration.declare(info);
     }
     info.listener = dynamic_cast<const IListener*>(&object) != nullptr;
     info.watchesPermissions =
@@ -75,9 +102,14 @@ const Method* findNamed(const std::vector<NamedMethod>& methods, std::string_vie
 } // namespace
 
 TypeInfo& TypeInfo::of(const lkElement& object) {
-    auto& scanned = perApp<Types>().scanned;
-    const auto known = scanned.find(typeid(object));
-    return known != scanned.end() ? known->second : scanned.emplace(typeid(object), scan(object)).first->second;
+    Types& types = perApp<Types>();
+    TypeInfo*& byAddress = types.byAddress[&typeid(object)];
+    if (byAddress) return *byAddress;
+    const auto known = types.scanned.find(typeid(object));
+    TypeInfo& info = known != types.scanned.end() ? known->second
+                                                  : types.scanned.emplace(typeid(object), scan(object)).first->second;
+    byAddress = &info;
+    return info;
 }
 
 MessageMethod StateInfo::findMethod(std::string_view suffix) const {

@@ -33,7 +33,7 @@ lkCreation* lkFactory::create(const Class& type, lkCreator& creator, bool force)
         lk::log("Scripts may not create things", creator);
         return nullptr;
     }
-    Population& population = _populations[*type.type];
+    Population& population = populationOf(*type.type);
     if (population.singleton) return population.singleton;
 
     lkCreation* object = nullptr;
@@ -50,7 +50,7 @@ lkCreation* lkFactory::create(const Class& type, lkCreator& creator, bool force)
 }
 
 bool lkFactory::isScript(const lkCreator& creator) {
-    const auto [known, added] = _scripts.try_emplace(typeid(creator));
+    const auto [known, added] = _scripts.try_emplace(&typeid(creator));
     if (added) known->second = creator.is<IScript>();
     return known->second;
 }
@@ -60,7 +60,13 @@ lkCreation* lkFactory::singleton(const std::type_info& type) const {
     return population != _populations.end() ? population->second.singleton : nullptr;
 }
 
-lkFactory::Population& lkFactory::populationOf(const lkCreation& object) { return _populations[typeid(object)]; }
+lkFactory::Population& lkFactory::populationOf(const lkCreation& object) { return populationOf(typeid(object)); }
+
+lkFactory::Population& lkFactory::populationOf(const std::type_info& type) {
+    Population*& known = _populationsByAddress[&type];
+    if (!known) known = &_populations[type];
+    return *known;
+}
 
 void lkFactory::add(lkCreation& object) {
     Population& population = populationOf(object);
@@ -128,6 +134,7 @@ void lkFactory::flushAll() {
 void lkFactory::destroyAll() {
     for (const auto& [address, object] : _memory) object->abandon();
     _memory.clear();
+    _populationsByAddress.clear();
     _populations.clear();
     _awaitingPool.clear();
     _awaitingReclaim.clear();

@@ -94,6 +94,7 @@ private:
     };
 
     Population& populationOf(const lkCreation& object);
+    Population& populationOf(const std::type_info& type);
     bool isScript(const lkCreator& creator);
     void testRecycle(const lkCreation& object, const Record& firstFields) const;
     void drain(std::vector<lkCreation*>& released, void (lkFactory::*dispose)(lkCreation&));
@@ -104,8 +105,11 @@ private:
     std::map<std::string, Class, std::less<>> _registered;
     std::map<std::string, Class, std::less<>> _linked;
     std::unordered_map<std::type_index, Population> _populations;
-    /// By the creator's class.
-    std::unordered_map<std::type_index, bool> _scripts;
+    /// The same, found by the address of the class's description, which costs no hash of its name. A class may have
+    /// more than one such address, so the name stays the key.
+    std::unordered_map<const std::type_info*, Population*> _populationsByAddress;
+    /// By the address of the creator's class; one with two addresses is simply asked twice.
+    std::unordered_map<const std::type_info*, bool> _scripts;
     std::unordered_map<const lkCreation*, std::unique_ptr<lkCreation>> _memory;
     std::vector<lkCreation*> _awaitingPool;
     std::vector<lkCreation*> _awaitingReclaim;

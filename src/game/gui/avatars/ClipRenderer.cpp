@@ -14,89 +14,6 @@ namespace game {
 
 namespace {
 
-/// A pooled clip's picture at the start, as `showClip` draws it.
-struct FirstPicture {
-    std::string name;
-    int frame = 0;
-    host::Matrix fit;
-    host::Bitmap bitmap;
-    /// A copy for the first renderer to take, as copying a large picture on the spot costs its memory's first use.
-    bool spare = false;
-};
-
-struct Prepared {
-    std::shared_ptr<const host::ClipData> data;
-    std::vector<FirstPicture> pictures;
-    /// Keeps what it has drawn of the clip's still parts, which are the slowest to draw for the first time.
-    std::shared_ptr<host::ClipFramePainter> painter;
-};
-
-struct ClipPool {
-    std::multimap<std::string, std::shared_ptr<host::TimelineClip>, std::less<>> free;
-    /// Read ahead, and not yet in a clip.
-    std::map<std::string, std::shared_ptr<const host::ClipData>, std::less<>> read;
-    std::vector<FirstPicture> pictures;
-    /// Those that painted the pictures, for the first renderer of each clip to go on with.
-    std::map<std::string, std::shared_ptr<host::ClipFramePainter>, std::less<>> painters;
-    /// The names of the clips whose pictures are there or on their way.
-    std::set<std::string, std::less<>> prepared;
-    std::vector<host::Connection> preparing;
-};
-
-/// What a view's pictures are drawn on.
-host::Bitmap blankPicture(const ClipRenderer::View& view) {
-    return {host::truncated(view.size.width * view.quality), host::truncated(view.size.height * view.quality)};
-}
-
-host::Matrix fitOf(const ClipRenderer::View& view) {
-    using host::Matrix;
-    return Matrix::scaling(view.scale, view.scale)
-        .then(Matrix::translation(view.origin.x, view.origin.y))
-        .then(Matrix::scaling(view.quality, view.quality));
-}
-
-/// On a worker. A clip that cannot be read is left to be reported when it is shown.
-Prepared paintFirstPictures(const std::filesystem::path& folder, const std::string& name, const std::string& label,
-                            std::shared_ptr<const host::ClipData> data, const ClipRenderer::Views& views,
-                            bool withSpares) {
-    try {
-        if (!data) data = host::loadClip(folder, name);
-    } catch (const host::ClipError&) {
-        return {};
-    }
-    std::vector<FirstPicture> pictures;
-    for (const ClipRenderer::View& view : views(data->box)) {
-        pictures.push_back({name, 0, fitOf(view), blankPicture(view)});
-    }
-    const auto labelled = std::ranges::find(data->labels, label, &host::FrameLabel::name);
-    auto painter = std::make_shared<host::ClipFramePainter>(data);
-    for (FirstPicture& picture : pictures) {
-        picture.frame = labelled != data->labels.end() ? labelled->frame : 1;
-        painter->paint(picture.bitmap, picture.frame, picture.fit);
-    }
-    if (withSpares) {
-        const std::size_t painted = pictures.size();
-        for (std::size_t index = 0; index < painted; ++index) {
-            FirstPicture spare = pictures[index];
-            spare.spare = true;
-            pictures.push_back(std::move(spare));
-        }
-    }
-    return {std::move(data), std::move(pictures), std::move(painter)};
-}
-
-std::shared_ptr<host::TimelineClip> takeClip(std::string_view name) {
-    ClipPool& pool = perApp<ClipPool>();
-    if (const auto pooled = pool.free.find(name); pooled != pool.free.end()) return pool.free.extract(pooled).mapped();
-    if (const auto read = pool.read.find(name); read != pool.read.end()) {
-        return std::make_shared<host::TimelineClip>(pool.read.extract(read).mapped());
-    }
-    return host::TimelineClip::load(name);
-}
-
-/// Painting a frame costs far more than all the rest of a run that shows nothing.
-bool isSeen() { return host::Host::current().gpu().backend().draws(); }
-
 /// The painted part of a bitmap, with a clear margin for smoothing to blend into.
 Rect paintedArea(const host::Bitmap& bitmap) {
     int left = bitmap.width(), top = bitmap.height(), right = 0, bottom = 0;
@@ -132,6 +49,98 @@ Trimmed trimmed(int frame, const host::Bitmap& bitmap) {
     return {frame, std::move(part), area, {static_cast<double>(bitmap.width()), static_cast<double>(bitmap.height())}};
 }
 
+/// A pooled clip's picture at the start, as `showClip` draws it.
+struct FirstPicture {
+    std::string name;
+    int frame = 0;
+    host::Matrix fit;
+    host::Bitmap bitmap;
+    /// A copy for the first renderer to take, as copying a large picture on the spot costs its memory's first use.
+    bool spare = false;
+    /// The spare's painted part, for a renderer that keeps its frames.
+    std::optional<Trimmed> trimmed;
+};
+
+struct Prepared {
+    std::shared_ptr<const host::ClipData> data;
+    std::vector<FirstPicture> pictures;
+    /// Keeps what it has drawn of the clip's still parts, which are the slowest to draw for the first time.
+    std::shared_ptr<host::ClipFramePainter> painter;
+};
+
+struct ClipPool {
+    std::multimap<std::string, std::shared_ptr<host::TimelineClip>, std::less<>> free;
+    /// Read ahead, and not yet in a clip.
+    std::map<std::string, std::shared_ptr<const host::ClipData>, std::less<>> read;
+    std::vector<FirstPicture> pictures;
+    /// Those that painted the pictures, for the first renderer of each clip to go on with.
+    std::map<std::string, std::shared_ptr<host::ClipFramePainter>, std::less<>> painters;
+    /// The names of the clips whose pictures are there or on their way.
+    std::set<std::string, std::less<>> prepared;
+    std::vector<host::Connection> preparing;
+    /// The data of the clips in use, for another renderer of the same clip to share.
+    std::map<std::string, std::weak_ptr<const host::ClipData>, std::less<>> shown;
+};
+
+/// What a view's pictures are drawn on.
+host::Bitmap blankPicture(const ClipRenderer::View& view) {
+    return {host::truncated(view.size.width * view.quality), host::truncated(view.size.height * view.quality)};
+}
+
+host::Matrix fitOf(const ClipRenderer::View& view) {
+    using host::Matrix;
+    return Matrix::scaling(view.scale, view.scale)
+        .then(Matrix::translation(view.origin.x, view.origin.y))
+        .then(Matrix::scaling(view.quality, view.quality));
+}
+
+/// On a worker. A clip that cannot be read is left to be reported when it is shown.
+Prepared paintFirstPictures(const std::filesystem::path& folder, const std::string& name, const std::string& label,
+                            std::shared_ptr<const host::ClipData> data, const ClipRenderer::Views& views,
+                            bool withSpares, bool trimsSpares) {
+    try {
+        if (!data) data = host::loadClip(folder, name);
+    } catch (const host::ClipError&) {
+        return {};
+    }
+    std::vector<FirstPicture> pictures;
+    for (const ClipRenderer::View& view : views(data->box)) {
+        pictures.push_back({name, 0, fitOf(view), blankPicture(view)});
+    }
+    const auto labelled = std::ranges::find(data->labels, label, &host::FrameLabel::name);
+    auto painter = std::make_shared<host::ClipFramePainter>(data);
+    for (FirstPicture& picture : pictures) {
+        picture.frame = labelled != data->labels.end() ? labelled->frame : 1;
+        painter->paint(picture.bitmap, picture.frame, picture.fit);
+    }
+    if (withSpares) {
+        const std::size_t painted = pictures.size();
+        for (std::size_t index = 0; index < painted; ++index) {
+            FirstPicture spare = pictures[index];
+            spare.spare = true;
+            if (trimsSpares) spare.trimmed = trimmed(spare.frame, spare.bitmap);
+            pictures.push_back(std::move(spare));
+        }
+    }
+    return {std::move(data), std::move(pictures), std::move(painter)};
+}
+
+std::shared_ptr<host::TimelineClip> takeClip(std::string_view name) {
+    ClipPool& pool = perApp<ClipPool>();
+    if (const auto pooled = pool.free.find(name); pooled != pool.free.end()) return pool.free.extract(pooled).mapped();
+    if (const auto read = pool.read.find(name); read != pool.read.end()) {
+        return std::make_shared<host::TimelineClip>(pool.read.extract(read).mapped());
+    }
+    // A clip still on the screen that is being left shares its data, which no clip changes.
+    if (const auto shown = pool.shown.find(name); shown != pool.shown.end()) {
+        if (auto data = shown->second.lock()) return std::make_shared<host::TimelineClip>(std::move(data));
+    }
+    return host::TimelineClip::load(name);
+}
+
+/// Painting a frame costs far more than all the rest of a run that shows nothing.
+bool isSeen() { return host::Host::current().gpu().backend().draws(); }
+
 /// Shows the same as the whole bitmap, from less memory and with fewer pixels to blend.
 host::gpu::TexturePtr trimmedTexture(Trimmed trimmed, double scale) {
     const Rect& area = trimmed.area;
@@ -153,7 +162,8 @@ void ClipRenderer::prepare(const std::string& name, const std::string& label, co
         name, label, [views](const Rect&) { return views; }, paintsAhead);
 }
 
-void ClipRenderer::prepareFitted(const std::string& name, const std::string& label, Views views, bool paintsAhead) {
+void ClipRenderer::prepareFitted(const std::string& name, const std::string& label, Views views, bool paintsAhead,
+                                 bool keepsFrames) {
     ClipPool& pool = perApp<ClipPool>();
     if (!pool.prepared.insert(name).second) return;
     std::erase_if(pool.preparing, [](const host::Connection& preparing) { return !preparing.connected(); });
@@ -161,9 +171,8 @@ void ClipRenderer::prepareFitted(const std::string& name, const std::string& lab
     if (const auto pooled = pool.free.find(name); pooled != pool.free.end()) data = pooled->second->data();
     if (const auto read = pool.read.find(name); read != pool.read.end()) data = read->second;
     pool.preparing.push_back(host::Host::current().workers().run(
-        [folder = host::Host::current().appDir() / "clips", name, label, data, views = std::move(views), paintsAhead] {
-            return paintFirstPictures(folder, name, label, data, views, paintsAhead);
-        },
+        [folder = host::Host::current().appDir() / "clips", name, label, data, views = std::move(views), paintsAhead,
+         keepsFrames] { return paintFirstPictures(folder, name, label, data, views, paintsAhead, keepsFrames); },
         [&pool, name, paintsAhead](Prepared prepared) {
             if (!prepared.data) return;
             if (!pool.free.contains(name)) pool.read.try_emplace(name, std::move(prepared.data));
@@ -181,6 +190,7 @@ double ClipRenderer::useClip(std::string_view name, int fps, Pooling pooling) {
         return 0;
     }
     _name = name;
+    perApp<ClipPool>().shown.insert_or_assign(_name, _clip->data());
     if (pooling == Pooling::pooled) _poolName = name;
     _node->usingTimelineClip(_clip, fps);
     return _clip->localBounds().width;
@@ -191,9 +201,17 @@ void ClipRenderer::showClip(Size size, double scale, Point origin, double qualit
     _quality = quality;
     const View view{size, scale, origin, quality};
     _fit = fitOf(view);
-    _texture = host::gpu::Texture::fromBitmap(firstPicture(view), {.scale = _quality});
+    _width = host::truncated(size.width * quality);
+    _height = host::truncated(size.height * quality);
+    const host::Bitmap& first = firstPicture(view);
+    // The picture prepared on a worker may have come trimmed already.
+    if (_caches && isSeen() && !_cache.contains(_clip->currentFrame())) {
+        _cache[_clip->currentFrame()] = trimmedTexture(trimmed(0, first), _quality);
+    }
+    // A picture of its own goes to the texture as it is, since the next ones are painted on bitmaps of their own.
+    host::Bitmap pixels = &first == &_bitmap ? std::exchange(_bitmap, {}) : host::Bitmap(first);
+    _texture = host::gpu::Texture::fromBitmap(std::move(pixels), {.scale = _quality});
     _picture = create<lkGpuSpriteNode>().usingTexture(_texture).attach();
-    if (_caches && isSeen()) _cache[_clip->currentFrame()] = trimmedTexture(trimmed(0, _bitmap), _quality);
     // The next picture is then on its way before the clip moves on.
     paintNextFrame();
 }
@@ -215,10 +233,13 @@ const host::Bitmap& ClipRenderer::firstPicture(const View& view) {
         return draw();
     }
     if (!_poolName.empty() && !prepared->spare) {
-        _bitmap = prepared->bitmap;
-        return _bitmap;
+        // The pool keeps it for the next renderer, and the texture takes a copy.
+        return prepared->bitmap;
     }
     _bitmap = std::move(prepared->bitmap);
+    if (_caches && prepared->trimmed) {
+        _cache[_clip->currentFrame()] = trimmedTexture(std::move(*prepared->trimmed), _quality);
+    }
     pictures.erase(prepared);
     // A clip that is not pooled is shown only once, so neither picture is wanted again.
     if (_poolName.empty()) std::erase_if(pictures, matches);
@@ -249,7 +270,7 @@ void ClipRenderer::paintAhead() {
     } else {
         _aheadPainter = std::make_shared<host::ClipFramePainter>(_clip->data());
     }
-    if (!_bitmap.empty()) paintNextFrame();
+    if (_width > 0 && _height > 0) paintNextFrame();
 }
 
 void ClipRenderer::foresee(std::string_view label) {
@@ -290,13 +311,15 @@ void ClipRenderer::paintForeseenFrame() {
     const auto missing = std::ranges::find_if(_foreseenFrames, [&](int frame) {
         return std::ranges::find(_foreseen, frame, &Painted::frame) == _foreseen.end();
     });
-    if (missing != _foreseenFrames.end()) paintFrameAhead(*missing);
+    if (missing != _foreseenFrames.end()) return paintFrameAhead(*missing);
+    // The clip may have moved on while the jumps were painted, and its next frame is then still to paint.
+    if (!_caches && (!_painted || _painted->frame != nextFrame())) paintNextFrame();
 }
 
 void ClipRenderer::paintFrameAhead(int frame) {
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
-        [painter = _aheadPainter, frame, fit = _fit, width = _bitmap.width(), height = _bitmap.height()] {
+        [painter = _aheadPainter, frame, fit = _fit, width = _width, height = _height] {
             Painted painted{frame, {width, height}};
             painter->paint(painted.bitmap, frame, fit);
             return painted;
@@ -334,7 +357,7 @@ const host::Bitmap& ClipRenderer::currentPicture() {
 
 void ClipRenderer::paintNextFrame() {
     if (!_aheadPainter || _paintingAhead || !isSeen()) return;
-    const int next = _clip->currentFrame() % _clip->totalFrames() + 1;
+    const int next = nextFrame();
     // While it idles, the frames it may jump to come after those of its loop.
     if (_caches && isCachable(_clip->currentFrame())) {
         if (!cacheNextFrame()) paintForeseenFrame();
@@ -343,8 +366,8 @@ void ClipRenderer::paintNextFrame() {
     if (_caches && isCachable(next)) return paintForeseenFrame();
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
-        [painter = _aheadPainter, bitmap = std::move(_spare), next, fit = _fit, width = _bitmap.width(),
-         height = _bitmap.height()]() mutable {
+        [painter = _aheadPainter, bitmap = std::move(_spare), next, fit = _fit, width = _width,
+         height = _height]() mutable {
             // Made here, as the first use of a large picture's memory is slow.
             if (bitmap.width() != width || bitmap.height() != height) {
                 bitmap = {width, height};
@@ -360,6 +383,8 @@ void ClipRenderer::paintNextFrame() {
             paintForeseenFrame();
         });
 }
+
+int ClipRenderer::nextFrame() const { return _clip->currentFrame() % _clip->totalFrames() + 1; }
 
 bool ClipRenderer::isCachable(int frame) const {
     // An idle loop runs from its lead or beginning to its end; its outro, like every other animation, is drawn afresh.
@@ -389,7 +414,7 @@ bool ClipRenderer::cacheNextFrame() {
     if (!next) return false;
     _paintingAhead = true;
     _painting = host::Host::current().workers().runPromptly(
-        [painter = _aheadPainter, frame = *next, fit = _fit, width = _bitmap.width(), height = _bitmap.height()] {
+        [painter = _aheadPainter, frame = *next, fit = _fit, width = _width, height = _height] {
             host::Bitmap bitmap(width, height);
             painter->paint(bitmap, frame, fit);
             return trimmed(frame, bitmap);
@@ -404,6 +429,10 @@ bool ClipRenderer::cacheNextFrame() {
 }
 
 const host::Bitmap& ClipRenderer::draw() {
+    // A renderer that showed a pooled first picture has no bitmap of its own until it draws.
+    if (_bitmap.empty() || _bitmap.width() != _width || _bitmap.height() != _height) {
+        _bitmap = host::Bitmap(_width, _height);
+    }
     std::ranges::fill(_bitmap.pixels(), 0);
     if (!isSeen()) return _bitmap;
     // The painter that works ahead has drawn the still parts already, and is free between its jobs.

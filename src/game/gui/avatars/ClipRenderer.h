@@ -44,8 +44,10 @@ public:
                         bool paintsAhead = false);
     /// Views that depend on the clip's box.
     using Views = std::function<std::vector<View>(const Rect& box)>;
-    /// The same, for views that are known only once the clip has been read.
-    static void prepareFitted(const std::string& name, const std::string& label, Views views, bool paintsAhead = false);
+    /// The same, for views that are known only once the clip has been read. With `keepsFrames`, the first picture is
+    /// also trimmed there, for a renderer that keeps its frames.
+    static void prepareFitted(const std::string& name, const std::string& label, Views views, bool paintsAhead = false,
+                              bool keepsFrames = false);
 
 protected:
     /// A pooled clip outlives its renderer, for the next one that asks for it.
@@ -94,6 +96,7 @@ private:
     void paintNextFrame();
     void paintForeseenFrame();
     void paintFrameAhead(int frame);
+    int nextFrame() const;
     /// Whether the frame belongs to an idle loop, the only frames that are kept as textures.
     bool isCachable(int frame) const;
     /// The first idle frame after the one shown that has no texture yet.
@@ -110,6 +113,8 @@ private:
 
     host::Matrix _fit;
     double _quality = 1;
+    /// Of every picture, in pixels.
+    int _width = 0, _height = 0;
     host::Bitmap _bitmap;
     TexturePtr _texture;
     bool _caches = false;

@@ -34,7 +34,7 @@ void DragonAvatarWidget::prepare(std::string_view avatarID, int width, int heigh
     const Size size{static_cast<double>(width), static_cast<double>(height)};
     ClipRenderer::prepareFitted(
         std::string(avatarClipName(avatarID)), fmt::format("{}_begin", idleLabel),
-        [size](const Rect& box) { return std::vector{playView(size, box.width)}; }, true);
+        [size](const Rect& box) { return std::vector{playView(size, box.width)}; }, true, true);
 }
 
 DragonAvatarWidget& DragonAvatarWidget::setup(std::string_view avatarID, int width, int height, bool cache) {

@@ -15,6 +15,8 @@ void LevelNodeClickHandler::onRun(lkAction& action) {
     const std::optional<std::string> mapID = data().mapOfLevel(levelID);
     if (!mapID) return showProblem(fmt::format("There is no level {}.", levelID));
 
+    // The level and the avatar that its sheet selects are saved in one write.
+    const BatchSave batch(blob());
     blob().setSelectedLevel(levelID);
     if (!data().selectedLevelXML()) blob().setSelectedMap(*mapID);
 
