@@ -62,6 +62,11 @@ DisplayObject::Pick Container::pick(Point local) {
     return {true, pointerEnabled() ? this : nullptr};
 }
 
+// A child that was never seen, coming or going, leaves the picture as it was.
+void Container::childCameOrWent(const DisplayObject& child) {
+    if (child._wasPainted || child.painted()) changed();
+}
+
 void Container::changed() {
     _childrenHaveInk = std::ranges::any_of(children(), [](const auto& child) { return child->painted(); });
     DisplayObject::changed();

@@ -126,8 +126,9 @@ public:
         if (!child || child->contains(*this)) return;
         child->removeFromParent();
         child->SceneObject::_parent = this;
+        const Child& added = *child;
         _children.insert(_children.begin() + std::min(index, _children.size()), std::move(child));
-        this->changed();
+        childCameOrWent(added);
     }
 
     void removeChildren() {
@@ -144,6 +145,10 @@ public:
         return all;
     }
 
+protected:
+    /// After a child was added, moved among its siblings or removed.
+    virtual void childCameOrWent(const Child& /*child*/) { this->changed(); }
+
 private:
     auto find(const SceneObject& child) {
         return std::ranges::find_if(_children, [&](const auto& held) { return held.get() == &child; });
@@ -159,7 +164,7 @@ private:
         const auto held = std::move(*place);
         _children.erase(place);
         child._parent = nullptr;
-        this->changed();
+        childCameOrWent(*held);
     }
 
     void reorderChild(SceneObject& child, std::size_t index) override { addChildAt(*find(child), index); }

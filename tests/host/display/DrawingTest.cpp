@@ -126,7 +126,18 @@ TEST_F(Drawing, TheOverlayIsRedrawnOnlyForVisibleChanges) {
     area->setX(7);
     areas->setY(3);
     addBox(*areas, {0, 0, 9, 9});
+    const auto layer = add<Container>(stage);
+    add<Container>(*layer)->setX(4);
+    layer->setY(5);
+    const auto sprite = add<Sprite>(*layer);
     EXPECT_FALSE(overlay.update(stage, 2));
+
+    sprite->graphics().beginFill({0x00FF00});
+    sprite->graphics().drawRect({0, 0, 5, 5});
+    EXPECT_TRUE(overlay.update(stage, 2));
+    layer->setVisible(false);
+    EXPECT_TRUE(overlay.update(stage, 2));
+    EXPECT_EQ(overlay.area(), (Rect{19, 179, 32, 21}));
 
     toast->setVisible(false);
     EXPECT_TRUE(overlay.update(stage, 2));

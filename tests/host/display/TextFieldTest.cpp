@@ -1,8 +1,14 @@
+#include <array>
+#include <optional>
+#include <thread>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "host/display/Shapes.h"
 #include "host/display/TextField.h"
 #include "host/display/text/Characters.h"
+#include "host/display/text/TextLayout.h"
 #include "host/runtime/Stage.h"
 
 namespace host {
@@ -50,6 +56,28 @@ TEST_F(Text, RunsAndMarkupColourTheirCharacters) {
     EXPECT_THAT(stage.texts(), testing::ElementsAre("ÄHH\n<3"));
     field->setVisible(false);
     EXPECT_TRUE(stage.texts().empty());
+}
+
+TEST_F(Text, FontsWarmedOnAWorkerDrawAsTheThreadsOwn) {
+    const std::array styles{TextStyle{.size = 22, .bold = true}, TextStyle{.size = 20}};
+    field->setStyle(styles[0]);
+    field->setText("+1 Recommend");
+    const auto picture = [&] {
+        const Bitmap drawn = pictureOf(stage);
+        return std::vector(drawn.pixels().begin(), drawn.pixels().end());
+    };
+    const auto own = picture();
+
+    std::optional<WarmFonts> warmed;
+    std::thread([&] { warmed.emplace(styles, "+1 Recommend"); }).join();
+    warmed->adopt();
+    // Laid out before the hand-over, and kept.
+    EXPECT_EQ(picture(), own);
+    field->setText("+1 Recommend ");
+    field->setText("+1 Recommend");
+    EXPECT_EQ(picture(), own);
+    field->setStyle(styles[1]);
+    EXPECT_NE(picture(), own);
 }
 
 TEST_F(Text, AutoSizeKeepsItsAnchor) {

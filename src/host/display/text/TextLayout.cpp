@@ -21,8 +21,9 @@ const char* familyOf(const std::string& font) {
 }
 
 /// Metrics are left unhinted, so that a text measures the same at every window scale.
-PangoLayout* newLayout(const AntiAlias& antiAlias) {
-    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+PangoLayout* newLayout(const AntiAlias& antiAlias, PangoFontMap* fonts = nullptr) {
+    if (!fonts) fonts = pango_cairo_font_map_get_default();
+    PangoContext* context = pango_font_map_create_context(fonts);
     cairo_font_options_t* options = cairo_font_options_create();
     const auto hinting = antiAlias.sharpness > 0 ? CAIRO_HINT_STYLE_FULL : CAIRO_HINT_STYLE_SLIGHT;
     cairo_font_options_set_hint_style(options, antiAlias.forReadability ? hinting : CAIRO_HINT_STYLE_NONE);
@@ -70,6 +71,25 @@ void addRun(PangoAttrList* list, const TextRun& run, int beginByte, int endByte)
 double alignmentShare(TextAlign align) { return align == TextAlign::right ? 1 : align == TextAlign::center ? 0.5 : 0; }
 
 } // namespace
+
+WarmFonts::WarmFonts(std::span<const TextStyle> styles, std::string_view sample)
+    : _fonts(pango_cairo_font_map_new(), g_object_unref) {
+    for (const TextStyle& style : styles) {
+        PangoLayout* layout = newLayout({}, static_cast<PangoFontMap*>(_fonts.get()));
+        pango_layout_set_text(layout, sample.data(), static_cast<int>(sample.size()));
+        setFont(layout, style);
+        PangoAttrList* attributes = pango_attr_list_new();
+        addRun(attributes, {0, 0, style.color, style.bold, style.italic, style.underline}, 0,
+               static_cast<int>(sample.size()));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+        PangoRectangle extent;
+        pango_layout_get_extents(layout, nullptr, &extent);
+        g_object_unref(layout);
+    }
+}
+
+void WarmFonts::adopt() const { pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(_fonts.get())); }
 
 struct TextLayout::Shaped {
     explicit Shaped(PangoLayout* created) : layout(created) {}

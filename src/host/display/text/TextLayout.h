@@ -12,6 +12,20 @@ namespace host {
 /// The font families on the device, sorted.
 std::vector<std::string> deviceFonts();
 
+/// Fonts found, opened and shaped with once, on a worker, for the thread that lays text out: the first layout in each
+/// style otherwise costs a frame a millisecond or two. Each thread has fonts of its own, so these are handed over.
+class WarmFonts {
+public:
+    /// Lays `sample` out in each style, with fonts of its own.
+    WarmFonts(std::span<const TextStyle> styles, std::string_view sample);
+
+    /// Makes them this thread's fonts. A layout made before keeps the fonts it was made with.
+    void adopt() const;
+
+private:
+    std::shared_ptr<void> _fonts;
+};
+
 /// A text shaped and broken into lines, with its corner at the origin. Positions count characters.
 class TextLayout {
 public:

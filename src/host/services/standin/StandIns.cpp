@@ -1,5 +1,8 @@
 #include "host/services/standin/StandIns.h"
 
+#include "host/display/text/TextLayout.h"
+#include "host/runtime/Host.h"
+#include "host/runtime/Workers.h"
 #include "host/services/standin/CloudStandIn.h"
 #include "host/services/standin/DeviceStandIns.h"
 #include "host/services/standin/SocialStandIn.h"
@@ -10,7 +13,11 @@ namespace {
 
 class StandIns final : public Services {
 public:
-    explicit StandIns(Host& host) : _host(host) {}
+    explicit StandIns(Host& host) : _host(host) {
+        // The menu lays out the +1 button's labels in its first frame.
+        _fonts = host.workers().run([] { return WarmFonts(PlusOneStandIn::labelStyles, PlusOneStandIn::labelTexts); },
+                                    [](const WarmFonts& fonts) { fonts.adopt(); });
+    }
 
     CloudClient& cloud() override { return _cloud; }
     SocialNetwork& social() override { return _social; }
@@ -40,6 +47,7 @@ private:
     RatingStandIn _rating{_host, _errands};
     DeviceIdsStandIn _deviceIds{_host};
     NotificationsStandIn _notifications{_host};
+    Connection _fonts;
 };
 
 } // namespace

@@ -123,14 +123,17 @@ void RatingStandIn::close(Event outcome) {
     _host.openUrl(fmt::format("{}{}id={}", storePage, separator, escapeUrl(_applicationId)));
 }
 
+const std::array<TextStyle, 2> PlusOneStandIn::labelStyles{
+    TextStyle{.size = 22, .color = palette::white, .align = TextAlign::center, .bold = true},
+    TextStyle{.size = 20, .color = palette::ink, .align = TextAlign::center}};
+
 PlusOneStandIn::PlusOneStandIn(Host& host) {
     constexpr Rect pill{0, 0, 212, 48};
     constexpr Rect badge{5, 5, 54, 38};
     drawBox(*_button, pill, palette::paper, palette::line);
     drawBox(*_button, badge, palette::accent, palette::accent);
-    addLabel(*_button, badge, "+1", {.size = 22, .color = palette::white, .align = TextAlign::center, .bold = true});
-    addLabel(*_button, {badge.right(), 0, pill.width - badge.right(), pill.height}, "Recommend",
-             {.size = 20, .color = palette::ink, .align = TextAlign::center});
+    addLabel(*_button, badge, "+1", labelStyles[0]);
+    addLabel(*_button, {badge.right(), 0, pill.width - badge.right(), pill.height}, "Recommend", labelStyles[1]);
     _button->setVisible(false);
     _press = _button->on(PointerEventType::down).connect(&PointerEvent::stopPropagation);
     _click = makeClickable(*_button, [this, &host] { host.openUrl(_url); });

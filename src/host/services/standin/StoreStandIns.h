@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <string_view>
 
 #include "host/services/DeviceServices.h"
 #include "host/services/standin/Dialog.h"
@@ -77,6 +79,10 @@ public:
 
     void init(const std::string& storePageUrl) override;
     void moveTo(Point position) override;
+
+    /// The badge's and the caption's, in that order.
+    static const std::array<TextStyle, 2> labelStyles;
+    static constexpr std::string_view labelTexts = "+1 Recommend";
 
 private:
     std::shared_ptr<Sprite> _button = std::make_shared<Sprite>();
