@@ -25,6 +25,7 @@ void GridTile::declare(Type<GridTile>& type) {
 
 void GridTile::onCreate() {
     frame().setSize(side, side);
+    call<GridTileScript>().initAnimations(*this);
     _timeline = timeline();
     _timeline.onComplete(&GridTile::refreshAfterBroken);
 

@@ -7,10 +7,8 @@
 
 namespace game {
 
-void GridTileScript::addAnimations(GridTile& tile, std::string_view code) {
-    if (tile.tileBackground().animation(code) || tile.tileIcon().animation(code)) return;
+void GridTileScript::initAnimations(GridTile& tile) {
     for (const Data::TilePictures& pictures : data().tilePictures()) {
-        if (pictures.code != code) continue;
         const auto add = [&](lkGpuAnimatedSpriteNode& picture, const std::string& prefix) {
             if (prefix.empty()) return;
             picture.addAnimationUsingTexturesFromLibraryAtlas(pictures.atlas, prefix, pictures.code);
@@ -31,7 +29,6 @@ void GridTileScript::pickColor(GridTile& tile) {
 
 void GridTileScript::refresh(GridTile& tile) {
     const std::string animation = std::to_string(tile.tileType());
-    addAnimations(tile, animation);
     tile.gpuTransform().setAlpha(1);
     for (lkGpuAnimatedSpriteNode* picture : {&tile.tileBackground(), &tile.tileIcon()}) {
         picture->setScale(1);

@@ -7,9 +7,7 @@ namespace game {
 /// Picks a tile's type, and drives its pictures from the tiles document.
 class GridTileScript final : public IScript {
 public:
-    /// Gives the tile the pictures of that type the first time it takes it: a board makes many tiles, and each tile
-    /// shows few of the types.
-    void addAnimations(GridTile& tile, std::string_view code);
+    void initAnimations(GridTile& tile);
     void setup(GridTile& tile);
     /// The tutorial's choice in tutorial mode, otherwise any colour of the level.
     void pickColor(GridTile& tile);
