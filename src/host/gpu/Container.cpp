@@ -1,13 +1,16 @@
 #include "host/gpu/Container.h"
 
+#include <algorithm>
+
 namespace host::gpu {
 namespace {
 
+constexpr std::size_t cacheLine = 64;
+
 /// Drawing a frame pushes the tree out of the cache. Asked for together, siblings come back in the time of one.
-void prefetch(const Object& object) {
-    constexpr std::size_t cacheLine = 64;
-    const auto* bytes = reinterpret_cast<const char*>(&object);
-    for (std::size_t at = 0; at < sizeof(Container); at += cacheLine) __builtin_prefetch(bytes + at);
+void prefetch(const void* start, std::size_t bytes) {
+    const auto* at = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < bytes; offset += cacheLine) __builtin_prefetch(at + offset);
 }
 
 } // namespace
@@ -33,6 +36,12 @@ void Container::flatten() {
     _flattened = std::move(recorder.recorded);
 }
 
+void Container::prefetchContent() const {
+    // A long list is mostly painted after its first children have brought in the rest.
+    constexpr std::size_t mostLines = 4;
+    prefetch(children().data(), std::min(children().size() * sizeof(Children::value_type), mostLines * cacheLine));
+}
+
 Rect Container::boundsUnder(const Matrix& transform) const {
     // Squashed flat, the children would count as empty; but a bar of no width still has its height.
     if (transform.a * transform.d == transform.b * transform.c) return transform.apply(localBounds());
@@ -46,7 +55,9 @@ void Container::paintContent(Painter& painter, const PaintState& state) const {
     if (inside.clip.empty()) return;
 
     if (!_flattened) {
-        for (const auto& child : children()) prefetch(*child);
+        for (const auto& child : children()) prefetch(child.get(), sizeof(Container));
+        // A level further down, so that a child's own children are on their way before it is painted.
+        for (const auto& child : children()) child->prefetchContent();
         for (const auto& child : children()) child->paint(painter, inside);
         return;
     }

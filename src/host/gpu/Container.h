@@ -20,6 +20,7 @@ public:
     void flatten();
 
     Rect boundsUnder(const Matrix& transform) const override;
+    void prefetchContent() const override;
 
 private:
     struct Recorded {

@@ -39,6 +39,9 @@ public:
 
     /// Paints the object, unless it cannot be seen.
     void paint(Painter& painter, const PaintState& parent) const;
+    /// Asks the cache for what painting reads outside the object, so that siblings' fetches overlap rather than
+    /// queue one after the other.
+    virtual void prefetchContent() const {}
 
 private:
     virtual void paintContent(Painter& painter, const PaintState& state) const = 0;

@@ -16,6 +16,9 @@ public:
     void setCornerAlphas(const std::array<double, 4>& alphas) { change(_alphas, alphas); }
 
     Rect localBounds() const override { return {0, 0, _size.width, _size.height}; }
+    void prefetchContent() const override {
+        if (!_meshStale && !_mesh.patches.empty()) __builtin_prefetch(_mesh.patches.data());
+    }
 
 protected:
     /// Sets a member that the mesh is built from.
