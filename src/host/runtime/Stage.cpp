@@ -121,7 +121,11 @@ std::vector<std::string> Stage::texts() const {
 }
 
 Stage::Path Stage::pathFrom(DisplayObject& object) {
+    // Every move of the pointer makes one, so it is sized once.
+    std::size_t depth = 0;
+    for (const DisplayObject* step = &object; step; step = step->parent()) ++depth;
     Path path;
+    path.reserve(depth);
     for (DisplayObject* step = &object; step; step = step->parent())
         path.push_back(step == this ? _self : std::static_pointer_cast<DisplayObject>(step->shared_from_this()));
     return path;
@@ -134,12 +138,24 @@ Stage::Path Stage::trackPointer(Point position) {
     return path;
 }
 
+bool Stage::stillHovered(const Path& path) const {
+    auto next = path.begin();
+    for (const Watched& watched : _hovered) {
+        const Held object = watched.lock();
+        if (!object) continue;
+        if (next == path.end() || *next != object) return false;
+        ++next;
+    }
+    return next == path.end();
+}
+
 void Stage::hover(const Path& path) {
     const Held previousTarget = _hovered.empty() ? nullptr : _hovered.front().lock();
+    // Most moves stay over the same objects, and then nothing need be gathered.
+    if (previousTarget && stillHovered(path)) return;
     Path previous;
     for (const Watched& watched : _hovered)
         if (Held object = watched.lock()) previous.push_back(std::move(object));
-    if (previousTarget && previous == path) return;
     _hovered.assign(path.begin(), path.end());
 
     const auto isIn = [](const Path& objects, const Held& object) { return std::ranges::count(objects, object) > 0; };

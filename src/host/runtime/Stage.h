@@ -71,6 +71,8 @@ private:
 
     Path pathFrom(DisplayObject& object);
     Path trackPointer(Point position);
+    /// Whether the objects under the pointer, less any that are gone, are those of the path.
+    bool stillHovered(const Path& path) const;
     void hover(const Path& path);
     void dispatch(PointerEventType type, const Path& path, double wheelDelta = 0);
     void emitTouch(const Signal<const TouchEvent&>& signal, int id, Point position);
