@@ -38,7 +38,7 @@ public:
         if (_abandoned) return;
         _textures.destroy();
         glDeleteBuffers(2, _buffers.data());
-        for (const GlProgram* program : {&_plain, &_textured, &_tinted, &_crisp}) program->destroy();
+        for (const GlProgram* program : {&_plain, &_textured, &_tinted, &_crisp, &_crispUntinted}) program->destroy();
     }
 
     bool draws() const override { return true; }
@@ -51,7 +51,7 @@ public:
         _textures.collect();
         // Changing a texture in mid-frame would make the driver finish what it has been given so far.
         for (const Batch& batch : frame.batches) {
-            if (batch.page) upload(*batch.page);
+            if (batch.page && !_textures.isCurrent(*batch.page)) upload(*batch.page);
         }
         startFrame(frame);
         bindBuffers();
@@ -93,7 +93,7 @@ private:
 
     GlProgram& programFor(const Batch& batch) {
         if (!batch.page) return _plain;
-        if (batch.page->options().mipMaps) return _crisp;
+        if (batch.page->options().mipMaps) return batch.tinted ? _crisp : _crispUntinted;
         return batch.tinted ? _tinted : _textured;
     }
 
@@ -108,6 +108,7 @@ private:
     GlProgram _tinted{sample() + " * tint"};
     /// The bias keeps shrunken text crisp, but halves a software driver's speed.
     GlProgram _crisp{sample(", -0.6") + " * tint"};
+    GlProgram _crispUntinted{sample(", -0.6")};
     std::array<GLuint, 2> _buffers{};
     bool _abandoned = false;
 };

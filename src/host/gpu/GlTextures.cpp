@@ -94,6 +94,11 @@ bool GlTextures::bind(Page& page, bool keepSource) {
     return true;
 }
 
+bool GlTextures::isCurrent(const Page& page) const {
+    const auto* copy = static_cast<const Copy*>(page.device.get());
+    return copy && copy->retired == _retired && !page.stale() && copy->rows == page.size().height;
+}
+
 bool GlTextures::uploadRows(Page& page, bool keepSource, int rows) {
     auto* copy = static_cast<Copy*>(page.device.get());
     const auto [width, height] = page.size();

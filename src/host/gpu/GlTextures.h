@@ -19,6 +19,8 @@ public:
 
     /// Binds the page, up to date. False when it has no pixels to draw.
     bool bind(Page& page, bool keepSource);
+    /// True when the device holds all of the page as it is now, so that binding it copies nothing.
+    bool isCurrent(const Page& page) const;
     /// Copies up to that many more rows of a page that is new to the device; true when all of it is there, or when it
     /// cannot be. What is bound afterwards is left undefined.
     bool uploadRows(Page& page, bool keepSource, int rows);

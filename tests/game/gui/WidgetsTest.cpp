@@ -238,6 +238,8 @@ TEST_P(Portraits, theDragonsFirePaintedAheadMatchesTheFireDrawnOnTheSpot) {
     const auto differing = [&]() -> std::optional<int> {
         const host::Bitmap &painted = shown(ahead), &drawn = shown(onTheSpot);
         if (painted.width() != drawn.width() || painted.height() != drawn.height()) return {};
+        // A page left with its size but no pixels would go on showing the frame before.
+        if (painted.pixels().size() != drawn.pixels().size()) return static_cast<int>(drawn.pixels().size());
         return static_cast<int>(
             std::ranges::count_if(std::views::iota(std::size_t{0}, painted.pixels().size()),
                                   [&](std::size_t i) { return painted.pixels()[i] != drawn.pixels()[i]; }));

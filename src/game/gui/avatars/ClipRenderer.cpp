@@ -368,8 +368,9 @@ void ClipRenderer::paintNextFrame() {
     _painting = host::Host::current().workers().runPromptly(
         [painter = _aheadPainter, bitmap = std::move(_spare), next, fit = _fit, width = _width,
          height = _height]() mutable {
-            // Made here, as the first use of a large picture's memory is slow.
-            if (bitmap.width() != width || bitmap.height() != height) {
+            // Made here, as the first use of a large picture's memory is slow. A spare that was handed on already
+            // keeps its size but has no pixels.
+            if (bitmap.empty() || bitmap.width() != width || bitmap.height() != height) {
                 bitmap = {width, height};
             } else {
                 std::ranges::fill(bitmap.pixels(), 0);
