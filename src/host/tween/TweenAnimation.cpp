@@ -86,6 +86,7 @@ void TweenAnimation::yieldTo(const TweenAnimation& newer) {
 }
 
 void TweenAnimation::show(double progress) {
+    if (_channels.empty()) return; // a delayed call, or a tween that failed
     const double amount = eased(ease, progress);
     bool failed = true;
     guarded([&] {

@@ -19,9 +19,13 @@ public:
 
     Auto<lkGpuAnimatedSpriteNode> art;
     std::function<void()> atEnd = [] {};
+    std::function<void()> atLoop = [] {};
 
 private:
-    void onAnimationLoop(std::string_view name) { Trace::note(fmt::format("loop:{}", name)); }
+    void onAnimationLoop(std::string_view name) {
+        Trace::note(fmt::format("loop:{}", name));
+        atLoop();
+    }
     void onAnimationEnd(std::string_view name) {
         Trace::note(fmt::format("end:{}", name));
         atEnd();
@@ -108,6 +112,15 @@ TEST_F(GpuAnimationTest, TheEndHookMayStartAnotherAnimationOrReleaseTheNode) {
     runner.atEnd = [&] { runner.release(); };
     art.gotoAndPlay("run", 3, false);
     EXPECT_EQ(film(3), "WW..");
+}
+
+TEST_F(GpuAnimationTest, TheLoopHookMaySwitchToAnAnimationThatRestsAtOnce) {
+    art.withAnimation("strip");
+    runner.atLoop = [&] { art.gotoAndPlay("strip", 0); };
+    art.play("run");
+    for (int frame = 0; frame < 10 && Trace::take().empty(); ++frame) frames();
+    EXPECT_EQ(art.currentAnimation(), "strip");
+    EXPECT_FALSE(art.playing());
 }
 
 TEST_F(GpuAnimationTest, AnimationsAreReplacedAppendedAndAliased) {

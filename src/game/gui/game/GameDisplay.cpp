@@ -21,7 +21,8 @@ constexpr double walkwayLine = 232;
 
 GameDisplay& gameDisplay() { return lk::globals().get<GameDisplay>("gamedisplay"); }
 
-double dungeonSpeed() { return Globals::dungeonScrollPixelsPerSecond * gameDisplay().scrollScale; }
+double dungeonSpeed() { return dungeonSpeed(gameDisplay()); }
+double dungeonSpeed(const GameDisplay& display) { return Globals::dungeonScrollPixelsPerSecond * display.scrollScale; }
 
 void GameDisplay::declare(Type<GameDisplay>& type) { type.listen(msg::victoryAchieved, &GameDisplay::victoryAchieved); }
 

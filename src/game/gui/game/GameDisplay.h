@@ -33,5 +33,7 @@ private:
 GameDisplay& gameDisplay();
 /// How fast the cave floor drifts left, in units a second.
 double dungeonSpeed();
+/// The same, for a display already at hand: finding the published one by name every frame costs more than the rest.
+double dungeonSpeed(const GameDisplay& display);
 
 } // namespace game

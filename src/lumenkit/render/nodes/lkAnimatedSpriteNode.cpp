@@ -134,8 +134,9 @@ void lkAnimatedSpriteNode::beginPass(int start, int end) {
 }
 
 void lkAnimatedSpriteNode::show(int frame) {
-    // The copy keeps the clip alive if a frame's handler ends in our release.
-    if (const auto clip = mc()) clip->gotoAndStop(frame);
+    // The copy keeps the clip alive if a frame's handler ends in our release. The clip read by `animate` is
+    // nearly always still the content, and then needs no cast every frame.
+    if (const auto clip = _labelledClip && content() == _labelledClip ? _labelledClip : mc()) clip->gotoAndStop(frame);
 }
 
 void lkAnimatedSpriteNode::finish() {

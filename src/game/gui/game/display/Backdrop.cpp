@@ -18,9 +18,9 @@ void Backdrop::span(lkSceneNode& node, double top) {
     centerAcross(node, frame(), top);
 }
 
-void Backdrop::scroll(lkGpuSpriteNode& band, double distance) {
+void Backdrop::scroll(lkGpuSpriteNode& band, double distance, double width) {
     // Texture coordinates are floats, so a long level must not let the offset grow.
-    band.repeatTileOffset(std::fmod(distance / pictureWidth(band), 1), 0, band.scaleX(), 1);
+    band.repeatTileOffset(std::fmod(distance / width, 1), 0, band.scaleX(), 1);
 }
 
 } // namespace game

@@ -15,7 +15,9 @@ protected:
     /// Stretches a node across the screen.
     void span(lkSceneNode& node, double top);
     /// Repeats a band's picture at its own size, moved left by `distance`.
-    static void scroll(lkGpuSpriteNode& band, double distance);
+    static void scroll(lkGpuSpriteNode& band, double distance) { scroll(band, distance, pictureWidth(band)); }
+    /// The same, with the `pictureWidth` already at hand, as measuring the band walks its bounds.
+    static void scroll(lkGpuSpriteNode& band, double distance, double width);
     static double pictureWidth(const lkGpuSpriteNode& band) { return band.width() / band.scaleX(); }
 
 private:

@@ -20,8 +20,8 @@ public:
     void setup(GameState::Goal goal);
     const LevelObjective& info() const { return *_info; }
 
-    double centerX() { return transformX() + build().originToCenter; }
-    virtual void setCenterX(double x) { setTransformX(x - build().originToCenter); }
+    double centerX() { return transformX() + originToCenter(); }
+    virtual void setCenterX(double x) { setTransformX(x - originToCenter()); }
 
     /// Tells the parade when it has arrived.
     void walkHere(double here);
@@ -41,6 +41,8 @@ protected:
     };
 
     virtual Build build() const = 0;
+    /// That of `build`, which a walk asks for every frame; a skin whose speeds cost a lookup answers it alone.
+    virtual double originToCenter() const { return build().originToCenter; }
     virtual void dress() = 0;
     virtual void onWalkIn() = 0;
     virtual void onSlide() {}

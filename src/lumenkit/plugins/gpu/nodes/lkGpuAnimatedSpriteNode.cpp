@@ -82,6 +82,15 @@ lkGpuAnimation* lkGpuAnimatedSpriteNode::animation(std::string_view name) const 
     return found != _animations.end() ? found->second.get() : nullptr;
 }
 
+lkGpuAnimation* lkGpuAnimatedSpriteNode::current() const {
+    if (!_currentEntry) {
+        const auto found = _animations.find(_currentAnimation);
+        if (found == _animations.end()) return nullptr;
+        _currentEntry = &found->second;
+    }
+    return _currentEntry->get();
+}
+
 Node& lkGpuAnimatedSpriteNode::gotoAndPlay(std::string_view name, int frame, bool loop) {
     const lkGpuAnimation* next = animation(name);
     return begin(name, frame, next && next->fps > 0 ? frame / next->fps * 1000 : 0, loop);
@@ -103,6 +112,7 @@ Node& lkGpuAnimatedSpriteNode::playForDuration(std::string_view name, double ms,
 Node& lkGpuAnimatedSpriteNode::begin(std::string_view name, int frame, double elapsedMs, bool loop) {
     if (!animation(name)) logError("animation is not found:", name);
     _currentAnimation = name;
+    _currentEntry = nullptr;
     _currentFrame = frame;
     _elapsedTime = elapsedMs;
     _loop = loop;
@@ -116,6 +126,7 @@ Node& lkGpuAnimatedSpriteNode::gotoAndStop(std::string_view name, int frame) {
     if (!animation(name)) return *this;
     if (name != _currentAnimation) {
         _currentAnimation = name;
+        _currentEntry = nullptr;
         _elapsedTime = 0;
     }
     _currentFrame = std::min(frame, std::max(totalFrames() - 1, 0));
@@ -136,35 +147,43 @@ void lkGpuAnimatedSpriteNode::onResume() {
 }
 
 void lkGpuAnimatedSpriteNode::animate_onRender() {
-    const int frames = totalFrames();
-    const double runMs = frames > 0 ? frames / std::max(fps(), 0.0) * 1000 : 0;
+    // Found once: a tile has an animation of every type, and this runs for each playing one every frame.
+    lkGpuAnimation* shown = current();
+    const int frames = shown ? shown->numFrames() : 0;
+    const double runMs = frames > 0 ? frames / std::max(shown->fps, 0.0) * 1000 : 0;
     _elapsedTime += lkTime::renderDeltaT();
     const bool runIsOver = _elapsedTime + roundingErrorMs >= runMs;
 
     if (runIsOver && !_loop) {
         _elapsedTime = 0;
-        advanceTo(std::max(frames - 1, 0));
+        advanceTo(shown, std::max(frames - 1, 0));
         // An animation that the creator starts in this hook is paused too.
         host::guarded([&] { tellCreator(hook::onAnimationEnd, std::string(_currentAnimation)); });
         return manualPause();
     }
     if (runMs > 0) {
         const double position = std::fmod(_elapsedTime + roundingErrorMs, runMs);
-        advanceTo(host::truncated(position / runMs * frames));
+        advanceTo(shown, host::truncated(position / runMs * frames));
         if (runIsOver) {
             _elapsedTime = position;
             tellCreator(hook::onAnimationLoop, std::string(_currentAnimation));
+            // The creator may have switched animations.
+            if (totalFrames() <= 1) manualPause();
+            return;
         }
     }
-    if (totalFrames() <= 1) manualPause();
+    if (frames <= 1) manualPause();
 }
 
-void lkGpuAnimatedSpriteNode::advanceTo(int frame) {
-    if (std::exchange(_currentFrame, frame) != frame) showFrame(_reverse ? totalFrames() - 1 - frame : frame);
+void lkGpuAnimatedSpriteNode::advanceTo(lkGpuAnimation* shown, int frame) {
+    if (std::exchange(_currentFrame, frame) == frame) return;
+    const int total = shown ? shown->numFrames() : 0;
+    showFrame(shown, _reverse ? total - 1 - frame : frame);
 }
 
-void lkGpuAnimatedSpriteNode::showFrame(int index) {
-    lkGpuAnimation* shown = current();
+void lkGpuAnimatedSpriteNode::showFrame(int index) { showFrame(current(), index); }
+
+void lkGpuAnimatedSpriteNode::showFrame(lkGpuAnimation* shown, int index) {
     if (!shown || shown->numFrames() == 0) return _image->setTexture(emptyTexture());
     shown->currentFrame = index;
     if (index >= 0 && index < shown->numFrames()) return _image->setTexture(shown->sequence()[index]);

@@ -72,19 +72,22 @@ private:
     void onResume() override;
     void animate_onRender();
 
-    lkGpuAnimation* current() const { return animation(_currentAnimation); }
+    lkGpuAnimation* current() const;
     int totalFrames() const { return current() ? current()->numFrames() : 0; }
     lkGpuAnimation& add(std::string_view name, const TextureSequence& frames, double fps, std::string_view atlasID);
     const TextureSequence& framesInAtlas(std::string_view atlasID, std::string_view prefix) const;
     Node& begin(std::string_view name, int frame, double elapsedMs, bool loop);
-    void advanceTo(int frame);
+    void advanceTo(lkGpuAnimation* shown, int frame);
     void showFrame(int index);
+    void showFrame(lkGpuAnimation* shown, int index);
     void showFirstFrame(int index);
 
     std::shared_ptr<host::gpu::Container> _sprite = std::make_shared<host::gpu::Container>();
     std::shared_ptr<host::gpu::Image> _image;
     std::map<std::string, Link<lkGpuAnimation>, std::less<>> _animations;
     std::string _currentAnimation;
+    /// Its entry, found once rather than by name every frame. Entries are never erased, only refilled.
+    mutable const Link<lkGpuAnimation>* _currentEntry = nullptr;
     double _fps = 24;
     double _elapsedTime = 0;
     int _currentFrame = 0;

@@ -56,7 +56,8 @@ void DisplayBGCake::onRefreshLayout() {
 
 void DisplayBGCake::loop_onRender() {
     _scrolled += lkTime::renderDeltaTS() * shelfWidthsPerSecond;
-    scroll(_shelf, _scrolled * pictureWidth(_shelf));
+    const double width = pictureWidth(_shelf);
+    scroll(_shelf, _scrolled * width, width);
 }
 
 } // namespace game

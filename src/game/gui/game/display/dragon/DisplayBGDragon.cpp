@@ -16,6 +16,7 @@ void DisplayBGDragon::onCreate() {
     _caves = addPicture(*this, "gameCave_bkg");
     _columns = addPicture(*this, "gameCave_pillar");
     _walkway = addPicture(*this, "gameCave_bottom");
+    _display = gameDisplay();
     start("loop");
 }
 
@@ -27,7 +28,7 @@ void DisplayBGDragon::onRefreshLayout() {
 }
 
 void DisplayBGDragon::loop_onRender() {
-    _scrolled += lkTime::renderDeltaTS() * dungeonSpeed();
+    _scrolled += lkTime::renderDeltaTS() * (_display ? dungeonSpeed(*_display) : dungeonSpeed());
     scroll(_caves, 0.6 * _scrolled);
     scroll(_columns, _scrolled);
     scroll(_walkway, _scrolled);

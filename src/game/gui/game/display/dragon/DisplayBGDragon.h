@@ -4,6 +4,8 @@
 
 namespace game {
 
+class GameDisplay;
+
 /// The cave, which scrolls by without end.
 class DisplayBGDragon final : public Backdrop {
 public:
@@ -17,6 +19,7 @@ private:
     void loop_onRender();
 
     Link<lkGpuSpriteNode> _caves, _columns, _walkway;
+    Link<GameDisplay> _display;
     double _scrolled = 0;
 };
 

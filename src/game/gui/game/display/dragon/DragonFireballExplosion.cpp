@@ -15,11 +15,12 @@ void DragonFireballExplosion::setup(int tileType, Point position) {
     _explosion->withAnimation("fx_attack_fireball_" + colorWord(tileType) + "_explode", "fx", 12);
     _explosion->attach().play("fx", false).setPivot(78, 70);
     _explosion->setPosition(position);
+    _display = gameDisplay();
     start("drift");
 }
 
 void DragonFireballExplosion::drift_onRender() {
-    _explosion->setX(_explosion->x() - lkTime::renderDeltaTS() * dungeonSpeed());
+    _explosion->setX(_explosion->x() - lkTime::renderDeltaTS() * (_display ? dungeonSpeed(*_display) : dungeonSpeed()));
 }
 
 void DragonFireballExplosion::onAnimationEnd() {

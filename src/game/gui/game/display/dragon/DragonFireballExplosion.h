@@ -6,6 +6,8 @@
 
 namespace game {
 
+class GameDisplay;
+
 /// The burst of a fireball. It drifts off with the cave floor, and releases itself.
 class DragonFireballExplosion final : public lkActor {
 public:
@@ -18,6 +20,7 @@ private:
     void onAnimationEnd();
 
     Auto<lkGpuAnimatedSpriteNode> _explosion{"_explosion"};
+    Link<GameDisplay> _display;
 };
 
 } // namespace game

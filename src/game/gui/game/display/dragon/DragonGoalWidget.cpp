@@ -43,9 +43,11 @@ void playWalkSound(lkObject& walker, const char* state, const LevelObjective& go
 
 void DragonGoalWidget::declare(Type<DragonGoalWidget>& type) { type.state("midScreen").group("sound_group"); }
 
+double DragonGoalWidget::originToCenter() const { return goalWidth / 2; }
+
 GoalWidget::Build DragonGoalWidget::build() const {
     return {.width = goalWidth,
-            .originToCenter = goalWidth / 2,
+            .originToCenter = originToCenter(),
             .walkSpeed = 1.5 * dungeonSpeed(),
             .exitSpeed = dungeonSpeed()};
 }

@@ -24,6 +24,7 @@ public:
 
 private:
     Build build() const override;
+    double originToCenter() const override;
     void dress() override;
     void onRefreshLayout() override;
     void onWalkIn() override;
