@@ -49,7 +49,9 @@ bool Batcher::Box::overlaps(const Box& other) const {
 }
 
 void Batcher::paint(const Mesh& mesh, const PaintState& state) {
-    const auto alpha = static_cast<unsigned>(std::lround(state.alpha * 256));
+    // Most of a scene is fully opaque, and then the colours stay as they are.
+    constexpr unsigned whole = 256;
+    const unsigned alpha = state.alpha == 1 ? whole : static_cast<unsigned>(std::lround(state.alpha * whole));
     if (alpha == 0) return;
     const Box clip = Box::of(state.clip);
     const Run empty{.opaque = mesh.opaquePixels};
@@ -59,8 +61,10 @@ void Batcher::paint(const Mesh& mesh, const PaintState& state) {
         bool tinted = false;
         bool opaque = true;
         for (Vertex& vertex : patch) {
-            vertex = Vertex::at(state.toStage.apply(Point{vertex.x, vertex.y}), {vertex.u, vertex.v},
-                                faded(vertex.color, alpha));
+            if (alpha != whole) vertex.color = faded(vertex.color, alpha);
+            const Point position = state.toStage.apply(Point{vertex.x, vertex.y});
+            vertex.x = static_cast<float>(position.x);
+            vertex.y = static_cast<float>(position.y);
             tinted |= vertex.color != VertexColor{};
             opaque &= vertex.color.a == 255;
         }
@@ -85,6 +89,7 @@ void Batcher::endRun(Run run, const Mesh& mesh, const PaintState& state) {
     if (run.batch == _batches.size()) {
         _batches.push_back({mesh.page, wanted.smoothing, wanted.blend, wanted.clip});
         _untintedAreas.push_back(0);
+        _firstRuns.push_back(_runs.size());
     }
     _batches[run.batch].count += run.count;
     _batches[run.batch].tinted |= run.tinted;
@@ -108,15 +113,13 @@ std::optional<std::size_t> Batcher::batchToJoin(const Run& run, const Wanted& wa
     if (latest == _batches.rend()) return std::nullopt;
     const auto index = static_cast<std::size_t>(_batches.rend() - latest - 1);
 
-    // The run would now be drawn before all that is in later batches, so it must touch none of that.
-    std::size_t patchesToPass = 0;
-    for (std::size_t later = index + 1; later < _batches.size(); ++later) patchesToPass += _batches[later].count;
-    std::size_t passed = 0;
-    for (auto other = _runs.rbegin(); patchesToPass > 0; ++other) {
-        if (++passed > mostRunsPassed) return std::nullopt;
-        if (other->batch <= index) continue;
-        if (other->box.overlaps(run.box)) return std::nullopt;
-        patchesToPass -= other->count;
+    // The run would now be drawn before all that is in later batches, so it must touch none of that. Batches are
+    // made in order, so the runs of the later ones start with the run that made the next batch.
+    if (index + 1 == _batches.size()) return index;
+    const std::size_t runsToPass = _runs.size() - _firstRuns[index + 1];
+    if (runsToPass > mostRunsPassed) return std::nullopt;
+    for (auto other = _runs.end() - static_cast<std::ptrdiff_t>(runsToPass); other != _runs.end(); ++other) {
+        if (other->batch > index && other->box.overlaps(run.box)) return std::nullopt;
     }
     return index;
 }
@@ -138,6 +141,7 @@ void Batcher::finish(Frame& frame) {
     frame.batches = _batches;
     _batches.clear();
     _untintedAreas.clear();
+    _firstRuns.clear();
     _patches.clear();
     _runs.clear();
 }

@@ -49,6 +49,8 @@ private:
     std::vector<Batch> _batches;
     /// Of each batch, in square units.
     std::vector<float> _untintedAreas;
+    /// Of each batch, the index of the run that made it.
+    std::vector<std::size_t> _firstRuns;
 };
 
 } // namespace host::gpu

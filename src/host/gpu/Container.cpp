@@ -6,12 +6,8 @@ namespace host::gpu {
 namespace {
 
 constexpr std::size_t cacheLine = 64;
-
-/// Drawing a frame pushes the tree out of the cache. Asked for together, siblings come back in the time of one.
-void prefetch(const void* start, std::size_t bytes) {
-    const auto* at = static_cast<const char*>(start);
-    for (std::size_t offset = 0; offset < bytes; offset += cacheLine) __builtin_prefetch(at + offset);
-}
+/// Painting reads an object's transform and its mesh, which lie in its first bytes.
+constexpr std::size_t paintedBytes = 288;
 
 } // namespace
 
@@ -39,7 +35,7 @@ void Container::flatten() {
 void Container::prefetchContent() const {
     // A long list is mostly painted after its first children have brought in the rest.
     constexpr std::size_t mostLines = 4;
-    prefetch(children().data(), std::min(children().size() * sizeof(Children::value_type), mostLines * cacheLine));
+    prefetchBytes(children().data(), std::min(children().size() * sizeof(Children::value_type), mostLines * cacheLine));
 }
 
 Rect Container::boundsUnder(const Matrix& transform) const {
@@ -50,12 +46,16 @@ Rect Container::boundsUnder(const Matrix& transform) const {
 }
 
 void Container::paintContent(Painter& painter, const PaintState& state) const {
-    PaintState inside = state;
-    if (_clipRect) inside.clip = state.clip.intersected(state.toStage.apply(*_clipRect));
+    PaintState clipped;
+    if (_clipRect) {
+        clipped = state;
+        clipped.clip = state.clip.intersected(state.toStage.apply(*_clipRect));
+    }
+    const PaintState& inside = _clipRect ? clipped : state;
     if (inside.clip.empty()) return;
 
     if (!_flattened) {
-        for (const auto& child : children()) prefetch(child.get(), sizeof(Container));
+        for (const auto& child : children()) prefetchBytes(child.get(), paintedBytes);
         // A level further down, so that a child's own children are on their way before it is painted.
         for (const auto& child : children()) child->prefetchContent();
         for (const auto& child : children()) child->paint(painter, inside);

@@ -7,6 +7,14 @@ namespace host::gpu {
 
 class Text;
 
+/// Asks the cache for the lines of those bytes without waiting for them. Drawing a frame pushes the tree out of the
+/// cache, and lines asked for together come back in the time of one.
+inline void prefetchBytes(const void* start, std::size_t bytes) {
+    constexpr std::size_t cacheLine = 64;
+    const auto* at = static_cast<const char*>(start);
+    for (std::size_t offset = 0; offset < bytes; offset += cacheLine) __builtin_prefetch(at + offset);
+}
+
 /// What an object takes from its ancestors and itself.
 struct PaintState {
     Matrix toStage;

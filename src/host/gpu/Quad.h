@@ -41,11 +41,12 @@ private:
     virtual void build(Mesh& mesh) const { mesh.patches.push_back(fullPatch()); }
     void paintContent(Painter& painter, const PaintState& state) const override { painter.paint(currentMesh(), state); }
 
+    // Painting reads the mesh alone, so it comes first.
+    mutable Mesh _mesh;
+    mutable bool _meshStale = true;
     Size _size;
     std::array<std::uint32_t, 4> _colors;
     std::array<double, 4> _alphas{1, 1, 1, 1};
-    mutable Mesh _mesh;
-    mutable bool _meshStale = true;
 };
 
 } // namespace host::gpu

@@ -74,17 +74,17 @@ private:
     double typeset(Size room) const;
     void paintContent(Painter& painter, const PaintState& state) const override { painter.paintText(*this, state); }
 
+    // What painting reads comes first; the text and its style only when they are laid out again.
     std::shared_ptr<const FontRegistry> _fonts;
+    mutable std::unique_ptr<Typesetter> _typesetter;
+    mutable int _fontsRevision = 0;
+    /// What the mesh was built for; 0 when it is stale.
+    mutable double _meshDensity = 0;
+    mutable std::optional<Layout> _layout;
+    mutable Mesh _mesh;
     Size _box;
     std::string _text;
     TextStyle _style;
-
-    mutable std::unique_ptr<Typesetter> _typesetter;
-    mutable int _fontsRevision = 0;
-    mutable std::optional<Layout> _layout;
-    mutable Mesh _mesh;
-    /// What the mesh was built for; 0 when it is stale.
-    mutable double _meshDensity = 0;
 };
 
 } // namespace host::gpu

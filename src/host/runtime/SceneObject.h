@@ -100,11 +100,13 @@ private:
     }
     void updateMatrix() const;
 
-    SceneObject* _parent = nullptr;
-    double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _pivotX = 0, _pivotY = 0, _alpha = 1;
+    // Painting a frame reads these first ones of every object, so they share as few cache lines as they can.
+    mutable Matrix _matrix;
+    double _alpha = 1, _scaleX = 1, _scaleY = 1;
     bool _visible = true;
     mutable bool _matrixStale = false;
-    mutable Matrix _matrix;
+    SceneObject* _parent = nullptr;
+    double _x = 0, _y = 0, _rotation = 0, _pivotX = 0, _pivotY = 0;
     std::string _name;
 };
 
