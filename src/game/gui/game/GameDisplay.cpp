@@ -21,8 +21,10 @@ constexpr double walkwayLine = 232;
 
 GameDisplay& gameDisplay() { return lk::globals().get<GameDisplay>("gamedisplay"); }
 
-double dungeonSpeed() { return dungeonSpeed(gameDisplay()); }
-double dungeonSpeed(const GameDisplay& display) { return Globals::dungeonScrollPixelsPerSecond * display.scrollScale; }
+double dungeonSpeed() { return dungeonSpeed(nullptr); }
+double dungeonSpeed(const GameDisplay* display) {
+    return Globals::dungeonScrollPixelsPerSecond * (display ? *display : gameDisplay()).scrollScale;
+}
 
 void GameDisplay::declare(Type<GameDisplay>& type) { type.listen(msg::victoryAchieved, &GameDisplay::victoryAchieved); }
 

@@ -33,7 +33,8 @@ private:
 GameDisplay& gameDisplay();
 /// How fast the cave floor drifts left, in units a second.
 double dungeonSpeed();
-/// The same, for a display already at hand: finding the published one by name every frame costs more than the rest.
-double dungeonSpeed(const GameDisplay& display);
+/// The same, for a display already at hand, or the published one when it is gone: finding that by name every frame
+/// costs more than the rest.
+double dungeonSpeed(const GameDisplay* display);
 
 } // namespace game

@@ -28,7 +28,7 @@ void DisplayBGDragon::onRefreshLayout() {
 }
 
 void DisplayBGDragon::loop_onRender() {
-    _scrolled += lkTime::renderDeltaTS() * (_display ? dungeonSpeed(*_display) : dungeonSpeed());
+    _scrolled += lkTime::renderDeltaTS() * dungeonSpeed(_display.get());
     scroll(_caves, 0.6 * _scrolled);
     scroll(_columns, _scrolled);
     scroll(_walkway, _scrolled);

@@ -20,7 +20,7 @@ void DragonFireballExplosion::setup(int tileType, Point position) {
 }
 
 void DragonFireballExplosion::drift_onRender() {
-    _explosion->setX(_explosion->x() - lkTime::renderDeltaTS() * (_display ? dungeonSpeed(*_display) : dungeonSpeed()));
+    _explosion->setX(_explosion->x() - lkTime::renderDeltaTS() * dungeonSpeed(_display.get()));
 }
 
 void DragonFireballExplosion::onAnimationEnd() {
