@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "host/runtime/Bitmap.h"
 #include "host/runtime/Geometry.h"
@@ -18,6 +19,8 @@ public:
 
     /// Empty when nothing is visible.
     const Bitmap& bitmap() const { return _bitmap; }
+    /// Hands the picture on, which a whole screen's worth would cost more to copy than to draw.
+    Bitmap takeBitmap() { return std::exchange(_bitmap, {}); }
     /// The part of the stage that the bitmap covers.
     const Rect& area() const { return _area; }
 

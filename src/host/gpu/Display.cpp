@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "host/gpu/BitmapFont.h"
 #include "host/gpu/Image.h"
@@ -78,12 +79,12 @@ Point Display::windowToStage(Point pixel) const {
             (pixel.y - view.y) * _frame.stage.height / view.height};
 }
 
-void Display::setOverlay(const Bitmap& bitmap, const Rect& area) {
+void Display::setOverlay(Bitmap bitmap, const Rect& area) {
     if (bitmap.empty()) return _overlay.reset();
     if (_overlay && _overlay->texture()->page()->size() == PictureSize{bitmap.width(), bitmap.height()}) {
         _overlay->texture()->update(bitmap);
     } else {
-        _overlay = std::make_shared<Image>(Texture::fromBitmap(bitmap));
+        _overlay = std::make_shared<Image>(Texture::fromBitmap(std::move(bitmap)));
         _overlay->setSmoothing(Smoothing::none);
     }
     _overlay->setX(area.x);

@@ -41,7 +41,7 @@ public:
     Point windowToStage(Point pixel) const;
 
     /// Lays a bitmap of any resolution over that area of the stage, above the tree. An empty one costs nothing.
-    void setOverlay(const Bitmap& bitmap, const Rect& area);
+    void setOverlay(Bitmap bitmap, const Rect& area);
     /// Frame rate, memory and draw calls, in the top left corner.
     void showStatistics(bool show);
     bool showsStatistics() const { return _statistics != nullptr; }

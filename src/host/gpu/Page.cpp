@@ -34,10 +34,18 @@ Page::Page(PictureSize size, TextureOptions options) : _size(size), _options(opt
 
 bool Page::isOpaque(int left, int top, int right, int bottom) const {
     if (_pixels.empty()) return false;
+    const int first = std::max(left - 1, 0), end = std::min(right + 1, _size.width);
+    if (first >= end) return true;
+    const std::span<const std::uint32_t> pixels = _pixels.pixels();
     for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, _size.height); ++y) {
-        for (int x = std::max(left - 1, 0); x < std::min(right + 1, _size.width); ++x) {
-            if (_pixels.at(x, y) < 0xFF000000) return false;
+        // Alpha is the top byte: a row's pixels all have 0xFF there if and only if their AND does. Unlike a loop that
+        // stops at the first, the compiler checks many pixels of a row at once.
+        std::uint32_t all = 0xFFFFFFFF;
+        for (const std::uint32_t pixel :
+             pixels.subspan(static_cast<std::size_t>(y) * _pixels.width() + first, end - first)) {
+            all &= pixel;
         }
+        if (all < 0xFF000000) return false;
     }
     return true;
 }

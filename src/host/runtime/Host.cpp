@@ -168,7 +168,7 @@ void Host::draw() {
     gpu::Display& display = gpu();
     Overlay& overlay = _parts->overlay;
     if (display.backend().draws() && overlay.update(stage(), display.density())) {
-        display.setOverlay(overlay.bitmap(), overlay.area());
+        display.setOverlay(overlay.takeBitmap(), overlay.area());
     }
     display.render();
 }

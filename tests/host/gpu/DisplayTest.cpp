@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "host/gpu/GpuTest.h"
+#include "host/gpu/Page.h"
 #include "host/gpu/Shape.h"
 #include "host/runtime/Random.h"
 
@@ -169,6 +170,20 @@ TEST_F(GpuDisplay, OnlyLargeOpaquePicturesSkipBlending) {
     display.root().setAlpha(1);
     backdrop->texture()->update(picture({"."}));
     EXPECT_EQ(blendUsed(), Blend::normal);
+}
+
+// Sampling smoothly reads a pixel beyond the part of the page that a texture shows.
+TEST(Pages, APartIsOpaqueOnlyWithThePixelsAroundIt) {
+    const Page page(picture({"RRRR.", "RRRRR", "RRRRR", ".RRRR"}), {});
+    struct Part {
+        int left, top, right, bottom;
+        bool opaque;
+    };
+    for (const Part part : {Part{1, 1, 3, 2, true}, Part{1, 1, 4, 2, false}, Part{1, 1, 3, 3, false},
+                            Part{2, 2, 3, 3, true}, Part{0, 0, 5, 4, false}}) {
+        EXPECT_EQ(page.isOpaque(part.left, part.top, part.right, part.bottom), part.opaque)
+            << part.left << "," << part.top << " to " << part.right << "," << part.bottom;
+    }
 }
 
 TEST_F(GpuDisplay, AnUpdatedPictureCopiesOnlyTheRowsThatChangedAndShowsWhole) {
