@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <functional>
+#include <span>
+
 #include "bench/GameBench.h"
 #include "bench/LoadWatch.h"
 #include "bench/TimedSession.h"
 #include "drive/Player.h"
+#include "host/gpu/Display.h"
 
 namespace bench {
 namespace {
@@ -16,20 +21,36 @@ public:
     SlowestFrames& operator=(const SlowestFrames&) = delete;
     ~SlowestFrames() { _game.onFrame = nullptr; }
 
-    /// Counts the frames from now on under that name; an empty one counts none.
-    void begin(std::string name) { _name = std::move(name); }
+    /// Counts the frames from now on under that name; an empty one counts none. A still picture hides how late a
+    /// frame is, so that `whileMoving` counts only the frames whose picture differs from the one before.
+    void begin(std::string name, bool whileMoving = false) {
+        _name = std::move(name);
+        _whileMoving = whileMoving;
+    }
 
     host::Record whole, own;
 
 private:
     void note(FrameTime time) {
-        if (_name.empty()) return;
+        if (_name.empty() || (_whileMoving && !moved())) return;
         whole[_name] = std::max(whole.get(_name).number(), time.wholeMs);
         own[_name] = std::max(own.get(_name).number(), time.ownMs);
     }
 
+    /// Before the first frame the screen is all of one colour.
+    bool moved() {
+        host::Bitmap picture = _game.host().gpu().readBack();
+        const std::span<const std::uint32_t> pixels = picture.pixels();
+        const bool moved = _before.empty() ? std::ranges::adjacent_find(pixels, std::not_equal_to{}) != pixels.end()
+                                           : !std::ranges::equal(pixels, _before.pixels());
+        _before = std::move(picture);
+        return moved;
+    }
+
     TimedSession& _game;
     std::string _name;
+    bool _whileMoving = false;
+    host::Bitmap _before;
 };
 
 } // namespace
@@ -53,7 +74,7 @@ host::Record measureScreens(std::string_view skin) {
         arrive(screen);
     };
 
-    slowest.begin("loading");
+    slowest.begin("loading", true);
     game.await([&] { return loadWatch.completedAt.has_value(); }, "the intro");
     slowest.begin("intro");
     game.await([&] { return game.findTarget("mainPlayClicked").has_value(); }, "the menu");
