@@ -82,7 +82,7 @@ Point Display::windowToStage(Point pixel) const {
 void Display::setOverlay(Bitmap bitmap, const Rect& area) {
     if (bitmap.empty()) return _overlay.reset();
     if (_overlay && _overlay->texture()->page()->size() == PictureSize{bitmap.width(), bitmap.height()}) {
-        _overlay->texture()->update(bitmap);
+        _overlay->texture()->exchange(bitmap);
     } else {
         _overlay = std::make_shared<Image>(Texture::fromBitmap(std::move(bitmap)));
         _overlay->setSmoothing(Smoothing::none);
