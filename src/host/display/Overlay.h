@@ -17,9 +17,9 @@ public:
     /// it did. Otherwise it costs two comparisons.
     bool update(const Stage& stage, double scale = 1);
 
-    /// Empty when nothing is visible.
+    /// Empty when nothing is visible, or once taken.
     const Bitmap& bitmap() const { return _bitmap; }
-    /// Hands the picture on, which a whole screen's worth would cost more to copy than to draw.
+    /// Hands the picture on: a whole screen's worth costs about as much to copy as to draw.
     Bitmap takeBitmap() { return std::exchange(_bitmap, {}); }
     /// The part of the stage that the bitmap covers.
     const Rect& area() const { return _area; }
