@@ -84,7 +84,8 @@ host::Record measureScreens(std::string_view skin) {
     change("levelInfo", "levelNodeClicked", "LevelInfoScreen");
     change("level", "ButtonNavPlaySmall", "GameScreen");
 
-    slowest.begin("");
+    // The change to the results comes at the end of the win, with no tap of its own.
+    slowest.begin("winning");
     drive::Player player(game, drive::Skill::skilled());
     while (player.awaitMove()) player.move();
     slowest.begin("results");
