@@ -192,12 +192,13 @@ TEST_P(Widgets, aPortraitBitesAfterAWinAndIdlesAfterALoss) {
 
 class Portraits : public support::SkinFixture {
 protected:
-    /// The picture of a still portrait of that avatar at the size of the level sheet's centre.
-    host::Bitmap portraitOf(std::string_view avatarID) {
+    using Preset = void (*)(AvatarPortrait&);
+    /// The picture of a still portrait of that avatar at the size that the preset gives.
+    host::Bitmap portraitOf(std::string_view avatarID, Preset preset) {
         user().changeScreen<Bench>();
         game().seconds(1);
         auto& portrait = dynamic_cast<Bench&>(*lk::flow().currentScreen()).create<AvatarPortrait>();
-        portrait.centerPortrait();
+        preset(portrait);
         portrait.setup(avatarID);
         portrait.pose();
         game().frames(2);
@@ -207,17 +208,31 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(Skins, Portraits, support::bothSkins);
 
-TEST_P(Portraits, thosePaintedAheadWhileTheMapShowsMatchThosePaintedOnTheSpot) {
+TEST_P(Portraits, thosePaintedAheadMatchThosePaintedOnTheSpot) {
     options.draws = true;
     launch();
     ASSERT_TRUE(game().runUntil([] { return drive::Session::findTarget("mainPlayClicked").has_value(); }));
-    const host::Bitmap onTheSpot = portraitOf("avatar3");
-    EXPECT_GT(support::paintedArea(onTheSpot).width, 100);
+    // The level sheet's centre, and the results.
+    const std::pair<std::string_view, Preset> presets[] = {
+        {"centre", [](AvatarPortrait& portrait) { portrait.centerPortrait(); }},
+        {"big", [](AvatarPortrait& portrait) { portrait.bigPortrait(); }},
+    };
+    // The results show the avatar that plays.
+    const std::string avatar = blob().peekCurrentAvatar();
+    std::vector<host::Bitmap> onTheSpot;
+    for (const auto& [name, preset] : presets) {
+        onTheSpot.push_back(portraitOf(avatar, preset));
+        EXPECT_GT(support::paintedArea(onTheSpot.back()).width, 100) << name;
+    }
 
     user().changeScreen<MapScreen>();
+    // As a level does for its results.
+    AvatarPortrait::prepareBig(avatar);
     game().seconds(1);
-    const host::Bitmap ahead = portraitOf("avatar3");
-    EXPECT_TRUE(std::ranges::equal(ahead.pixels(), onTheSpot.pixels()));
+    for (std::size_t index = 0; index < std::size(presets); ++index) {
+        const host::Bitmap ahead = portraitOf(avatar, presets[index].second);
+        EXPECT_TRUE(std::ranges::equal(ahead.pixels(), onTheSpot[index].pixels())) << presets[index].first;
+    }
 }
 
 TEST_P(Portraits, theDragonsFirePaintedAheadMatchesTheFireDrawnOnTheSpot) {

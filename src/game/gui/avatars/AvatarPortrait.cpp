@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 
-constexpr Size centerSize{196, 260}, sideSize{168, 224};
+constexpr Size centerSize{196, 260}, sideSize{168, 224}, bigSize{206, 282};
 
 } // namespace
 
@@ -14,9 +14,13 @@ void AvatarPortrait::prepare(const std::vector<std::string>& avatarIDs) {
     DragonAvatarPortraitWidget::prepare(avatarIDs, {centerSize, sideSize});
 }
 
+void AvatarPortrait::prepareBig(std::string_view avatarID) {
+    DragonAvatarPortraitWidget::prepareOnce(avatarID, bigSize);
+}
+
 void AvatarPortrait::centerPortrait() { usePreset(centerSize, true); }
 
-void AvatarPortrait::bigPortrait(double scale) { usePreset({206 * scale, 282 * scale}, true); }
+void AvatarPortrait::bigPortrait(double scale) { usePreset({bigSize.width * scale, bigSize.height * scale}, true); }
 
 void AvatarPortrait::sidePortrait() { usePreset(sideSize, false); }
 

@@ -12,6 +12,8 @@ public:
     /// Paints on workers the portraits of those avatars at the sizes of the centre and the sides, ahead of the screen
     /// that shows them.
     static void prepare(const std::vector<std::string>& avatarIDs);
+    /// Paints on a worker the next big portrait of that avatar, as the results will show it.
+    static void prepareBig(std::string_view avatarID);
 
     void centerPortrait();
     void bigPortrait(double scale = 1);

@@ -181,6 +181,35 @@ void ClipRenderer::prepareFitted(const std::string& name, const std::string& lab
         }));
 }
 
+void ClipRenderer::prepareOnce(const std::string& name, const std::string& label, const View& view) {
+    ClipPool& pool = perApp<ClipPool>();
+    const auto pooled = pool.free.find(name);
+    // Only a clip that waits in the pool, which draws the picture with its own painter, as its renderer would have:
+    // what that painter keeps of the drawing is then the same.
+    if (!isSeen() || pooled == pool.free.end()) return;
+    std::shared_ptr<host::TimelineClip> clip = pool.free.extract(pooled).mapped();
+    const auto labelled = std::ranges::find(clip->labels(), label, &host::FrameLabel::name);
+    clip->gotoAndStop(labelled != clip->labels().end() ? labelled->frame : 1);
+    std::erase_if(pool.preparing, [](const host::Connection& preparing) { return !preparing.connected(); });
+    pool.preparing.push_back(host::Host::current().workers().run(
+        [clip, view] {
+            host::Bitmap bitmap = blankPicture(view);
+            host::drawInto(bitmap, *clip, fitOf(view));
+            return bitmap;
+        },
+        [&pool, clip, name, view](host::Bitmap bitmap) {
+            FirstPicture picture{name, clip->currentFrame(), fitOf(view), std::move(bitmap), true};
+            // Taken whole by its renderer, as a spare is; one that nobody took gives way.
+            std::erase_if(pool.pictures, [&](const FirstPicture& older) {
+                return older.spare && older.name == name && older.frame == picture.frame && older.fit == picture.fit &&
+                       older.bitmap.width() == picture.bitmap.width() &&
+                       older.bitmap.height() == picture.bitmap.height();
+            });
+            pool.pictures.push_back(std::move(picture));
+            pool.free.emplace(name, clip);
+        }));
+}
+
 double ClipRenderer::useClip(std::string_view name, int fps, Pooling pooling) {
     _node = create<lkAnimatedSpriteNode>();
     try {

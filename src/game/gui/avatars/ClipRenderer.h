@@ -42,6 +42,9 @@ public:
     /// With `paintsAhead`, the renderer's painter goes on from what the first pictures' painter has drawn.
     static void prepare(const std::string& name, const std::string& label, const std::vector<View>& views,
                         bool paintsAhead = false);
+    /// Paints on a worker, with the pooled clip of that name, the first picture of that view for the next renderer
+    /// that shows it, which takes it. A clip that is not in the pool is left alone.
+    static void prepareOnce(const std::string& name, const std::string& label, const View& view);
     /// Views that depend on the clip's box.
     using Views = std::function<std::vector<View>(const Rect& box)>;
     /// The same, for views that are known only once the clip has been read. With `keepsFrames`, the first picture is

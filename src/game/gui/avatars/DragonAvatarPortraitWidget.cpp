@@ -37,6 +37,10 @@ void DragonAvatarPortraitWidget::prepare(const std::vector<std::string>& avatarI
         ClipRenderer::prepare(portraitClipName(id), fmt::format("{}_begin", idle), views);
 }
 
+void DragonAvatarPortraitWidget::prepareOnce(std::string_view avatarID, Size size) {
+    ClipRenderer::prepareOnce(portraitClipName(avatarID), fmt::format("{}_begin", idle), portraitView(size));
+}
+
 DragonAvatarPortraitWidget& DragonAvatarPortraitWidget::setup(std::string_view avatarID, int width, int height) {
     useClip(portraitClipName(avatarID), 12);
     goIdle();

@@ -9,6 +9,8 @@ class DragonAvatarPortraitWidget final : public ClipRenderer {
 public:
     /// Paints on workers the portraits of those avatars at those sizes, as they start.
     static void prepare(const std::vector<std::string>& avatarIDs, const std::vector<Size>& sizes);
+    /// For the next portrait of that size only.
+    static void prepareOnce(std::string_view avatarID, Size size);
 
     /// It starts out idling.
     DragonAvatarPortraitWidget& setup(std::string_view avatarID, int width, int height);

@@ -12,6 +12,7 @@
 #include "game/gui/game/fx/FXPool.h"
 #include "game/gui/game/popups/CallToActionPopup.h"
 #include "game/gui/game/popups/GameOutOfMoves.h"
+#include "game/gui/results/ResultsAvatarPortrait.h"
 #include "game/gui/tutorials/widgets/FullScreenHitbox.h"
 #include "lumenkit/utils/lkWidgetLayouts.h"
 
@@ -42,6 +43,8 @@ void GameScreen::onChangeTo() {
 
     for (const char* state : {"callToAction", "intro", "game"}) queue(state);
     delayMS(200, &GameScreen::advance);
+    // Once the sheet is gone, whose portrait's clip the results take over.
+    delayF(1, [] { ResultsAvatarPortrait::prepare(); });
 }
 
 void GameScreen::onRefreshLayout() {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+void ResultsAvatarPortrait::prepare() { AvatarPortrait::prepareBig(blob().peekCurrentAvatar()); }
+
 void ResultsAvatarPortrait::onCreate() {
     frame().setSize(isCakeSkin() ? Size{292, 368} : Size{232, 316});
     centerIn(addPicture(*this, "goldFrameBackground"), frame());
