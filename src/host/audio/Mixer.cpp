@@ -85,7 +85,7 @@ std::shared_ptr<Sound> Mixer::load(const std::filesystem::path& file, std::strin
     auto sound = std::make_shared<Sound>(file, name.empty() ? file.stem().string() : std::move(name));
     std::erase_if(_sounds, [](const auto& entry) { return entry.expired(); });
     _sounds.push_back(sound);
-    if (_output && size <= largestEffectFile) preload(*sound);
+    if (_output) size <= largestEffectFile ? preload(*sound) : measure(*sound);
     return sound;
 }
 
@@ -112,6 +112,15 @@ void Mixer::preload(Sound& sound) {
         if (sound._lengthMs < 0) sound._lengthMs = 1000.0 * frames / samples.rate;
     };
     sound._decoding = _workers.run([file = sound._file] { return SoundFile(file).read(longestEffectSeconds); }, keep);
+}
+
+void Mixer::measure(Sound& sound) {
+    // Its length is read from the file's header, which cost the frame that first played it a millisecond.
+    const auto keep = [&sound](double lengthMs) {
+        // One that cannot be read is left to be reported when it is played.
+        if (sound._lengthMs < 0 && lengthMs > 0) sound._lengthMs = lengthMs;
+    };
+    sound._decoding = _workers.run([file = sound._file] { return soundLengthMs(file); }, keep);
 }
 
 void Mixer::startVoice(Playback& playback) {

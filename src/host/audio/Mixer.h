@@ -31,6 +31,7 @@ private:
     std::string _name;
     mutable double _lengthMs = -1;
     std::shared_ptr<const AudioOutput::Buffer> _buffer; ///< all of it, if it is an effect
+    /// Of an effect; or, for music, the reading of its length.
     Connection _decoding;
 };
 
@@ -92,6 +93,8 @@ public:
 
 private:
     void preload(Sound& sound);
+    /// Learns a streamed sound's length on a worker.
+    void measure(Sound& sound);
     void startVoice(Playback& playback);
     void feed(Playback& playback);
     void complete(Playback& playback);

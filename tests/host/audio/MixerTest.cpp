@@ -78,6 +78,15 @@ TEST_F(HeardMixerTest, AnEffectDecodedAheadIsAsLongAsItsFileSays) {
     EXPECT_NEAR(decoded->lengthMs(), 300, 1);
 }
 
+TEST_F(HeardMixerTest, MusicLearnsItsLengthAheadFromItsFilesHeader) {
+    const auto music = tone(1.0, 0.5);
+    workers.finish();
+    // Its length was read on a worker, and no longer needs the file.
+    std::filesystem::remove(folder.path() / "tone.wav");
+    EXPECT_NEAR(music->lengthMs(), 1500, 1);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
 TEST_F(HeardMixerTest, LoudnessIsTheChannelsVolumeTimesTheMixers) {
     SoundChannel channel = mixer.play(tone(0.1), {.repeats = 1000});
     EXPECT_NEAR(peak(), 0.5, 0.01);
@@ -92,7 +101,7 @@ TEST_F(HeardMixerTest, LoudnessIsTheChannelsVolumeTimesTheMixers) {
 TEST_F(HeardMixerTest, EffectsAndMusicStartAtTheirOffset) {
     for (const double silence : {0.1, 1.0}) {
         const auto sound = tone(0.2, silence);
-        EXPECT_EQ(workers.finish(), silence < 1) << "only a small file is decoded ahead";
+        workers.finish();
         const SoundChannel channel =
             mixer.play(sound, {.startMs = silence * 1000 - 100, .onComplete = [&] { ++completions; }});
         for (const double expected : {0.0, 0.5, 0.5, 0.0}) EXPECT_NEAR(peak(), expected, 0.01);
