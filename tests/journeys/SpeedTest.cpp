@@ -45,8 +45,16 @@ TEST_P(Speed, OpeningALevelWritesTheNewPowerupCountsInOneStoreWrite) {
     awaitScreen("LevelInfoScreen");
     game().seconds(2);
     const auto writes = game().host().stores().writes();
+    std::optional<int> writesAsItOpened;
+    const host::Connection watching = game().host().betweenFrames.connect([&] {
+        if (!writesAsItOpened && drive::currentScreen() == "GameScreen") {
+            writesAsItOpened = game().host().stores().writes();
+        }
+    });
     tap("ButtonNavPlaySmall");
     awaitScreen("GameScreen");
+    game().frames(1);
+    EXPECT_EQ(writesAsItOpened, writes) << "the frame that builds the level waits for no disk";
     EXPECT_EQ(game().host().stores().writes(), writes + 1);
 }
 

@@ -5,6 +5,8 @@
 #include "game/models/GameState.h"
 #include "game/scripts/EndGame.h"
 #include "game/scripts/ReportLevelSessionStats.h"
+#include "host/runtime/Host.h"
+#include "host/runtime/Stores.h"
 
 namespace game {
 namespace {
@@ -97,7 +99,8 @@ void User::noteSessionStats() {
 }
 
 void User::finishGame() {
-    win();
+    // Before the results are made, in one wait for the disk.
+    host::Host::current().stores().inOneWrite([this] { win(); });
     run<EndGame>();
 }
 
@@ -131,7 +134,7 @@ void User::lose() {
 }
 
 void User::giveup() {
-    lose();
+    host::Host::current().stores().inOneWrite([this] { lose(); });
     run<EndGame>();
 }
 

@@ -94,18 +94,25 @@ std::optional<std::string> StoreFile::readWithoutWriting(const char* sql, std::s
 }
 
 bool StoreFile::write(std::string_view name, std::string_view text) {
-    const bool wrote = attempt([&] {
+    return write({{std::string(name), std::string(text)}}).front();
+}
+
+std::vector<bool> StoreFile::write(const std::vector<std::pair<std::string, std::string>>& texts) {
+    const std::vector<bool> wrote = attempt([&] {
         // Checked and written in one transaction, so that no other process can come between.
         execute("BEGIN IMMEDIATE");
-        if (const auto seen = _seen.find(name); seen != _seen.end() && execute(selectSql, {name}) != seen->second) {
-            execute("ROLLBACK");
-            return false;
+        std::vector<bool> written;
+        for (const auto& [name, text] : texts) {
+            const auto seen = _seen.find(name);
+            written.push_back(seen == _seen.end() || execute(selectSql, {name}) == seen->second);
+            if (written.back()) execute("INSERT OR REPLACE INTO stores (name, data) VALUES (?, ?)", {name, text});
         }
-        execute("INSERT OR REPLACE INTO stores (name, data) VALUES (?, ?)", {name, text});
         execute("COMMIT");
-        return true;
+        return written;
     });
-    if (wrote) _seen.insert_or_assign(std::string(name), std::string(text));
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (wrote[index]) _seen.insert_or_assign(texts[index].first, texts[index].second);
+    }
     return wrote;
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
@@ -22,6 +24,8 @@ public:
     /// Answers false, and leaves the store alone, when another process has written it since this object last read
     /// or wrote it: an older copy must never replace a newer one.
     bool write(std::string_view name, std::string_view text);
+    /// The same for several stores at once, in one transaction: for each, whether it was written.
+    std::vector<bool> write(const std::vector<std::pair<std::string, std::string>>& texts);
     /// Keeps a store that cannot be understood under another name, out of the way, and answers that name.
     std::optional<std::string> setAside(std::string_view name);
 

@@ -1,5 +1,7 @@
 #include "host/runtime/Stores.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <fmt/format.h>
@@ -26,7 +28,10 @@ Record readStore(StoreFile& file, const std::string& name) {
 
 Stores::Stores(std::filesystem::path file) : _file(std::make_unique<StoreFile>(std::move(file))) {}
 
-Stores::~Stores() { retry(); }
+Stores::~Stores() {
+    write(std::exchange(_waiting, {}));
+    retry();
+}
 
 Stores::Store& Stores::open(const std::string& name) {
     const auto [entry, isNew] = _stores.try_emplace(name);
@@ -47,7 +52,39 @@ bool Stores::flush(const std::string& name) {
     Store& store = open(name);
     if (store.data == store.flushed) return !store.unwritten && !store.superseded;
     store.flushed = store.data;
-    return write(name, store);
+    if (!_holding) {
+        // What waited for the next frame goes with it.
+        std::erase(_waiting, name);
+        return write(name, store);
+    }
+    if (std::ranges::find(_held, name) == _held.end()) _held.push_back(name);
+    return true;
+}
+
+void Stores::inOneWrite(const std::function<void()>& changes) {
+    if (_holding) return changes();
+    write(held(changes));
+}
+
+void Stores::inNextFrameWrite(const std::function<void()>& changes) {
+    if (_holding) return changes();
+    for (std::string& name : held(changes)) {
+        if (std::ranges::find(_waiting, name) == _waiting.end()) _waiting.push_back(std::move(name));
+    }
+}
+
+std::vector<std::string> Stores::held(const std::function<void()>& changes) {
+    _holding = true;
+    try {
+        changes();
+    } catch (...) {
+        // What was flushed before the failure is still written.
+        _holding = false;
+        write(std::exchange(_held, {}));
+        throw;
+    }
+    _holding = false;
+    return std::exchange(_held, {});
 }
 
 bool Stores::clear(const std::string& name) {
@@ -67,47 +104,70 @@ void Stores::setAside(const std::string& name, std::string reason) {
 }
 
 bool Stores::write(const std::string& name, Store& store) {
-    if (store.superseded) return false;
+    write(std::vector{name});
+    return !store.unwritten && !store.superseded;
+}
+
+void Stores::write(const std::vector<std::string>& names) {
+    std::vector<std::string> due;
+    std::ranges::copy_if(names, std::back_inserter(due),
+                         [&](const auto& name) { return !_stores.at(name).superseded; });
+    if (due.empty()) return;
     try {
-        if (!store.damage.empty()) {
-            if (const auto kept = _file->setAside(name)) {
-                printError("Stores", fmt::format("the store \"{}\" is damaged ({}); it is kept as \"{}\"", name,
-                                                 store.damage, *kept));
-            }
-            store.damage.clear();
-        }
-        // A run that began blind holds mere defaults, which must not replace what the player had saved.
-        if (store.unread) {
-            for (const auto& [key, value] : readStore(*_file, name)) store.data[key] = store.flushed[key] = value;
-            store.unread = false;
-        }
-        if (!_file->write(name, toJson(store.flushed))) {
-            store.superseded = true;
-            store.unwritten = false;
-            printError("Stores", fmt::format("the store \"{}\" was saved by another copy of the app since this one "
-                                             "read it; the newer copy is kept and this one's changes are not saved",
-                                             name));
-            return false;
-        }
-        store.unwritten = false;
-        ++_writes;
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const std::string& name : due) texts.emplace_back(name, prepare(name, _stores.at(name)));
+        const std::vector<bool> wrote = _file->write(texts);
+        for (std::size_t index = 0; index < due.size(); ++index)
+            settle(due[index], _stores.at(due[index]), wrote[index]);
+        if (std::ranges::find(wrote, true) != wrote.end()) ++_writes;
     } catch (const std::exception& error) {
-        if (!std::exchange(store.unwritten, true)) {
-            printError("Stores", fmt::format("cannot write the store \"{}\", will try again: {}", name, error.what()));
-        }
+        for (const std::string& name : due) fail(name, _stores.at(name), error);
     }
-    return !store.unwritten;
+}
+
+std::string Stores::prepare(const std::string& name, Store& store) {
+    if (!store.damage.empty()) {
+        if (const auto kept = _file->setAside(name)) {
+            printError("Stores", fmt::format("the store \"{}\" is damaged ({}); it is kept as \"{}\"", name,
+                                             store.damage, *kept));
+        }
+        store.damage.clear();
+    }
+    // A run that began blind holds mere defaults, which must not replace what the player had saved.
+    if (store.unread) {
+        for (const auto& [key, value] : readStore(*_file, name)) store.data[key] = store.flushed[key] = value;
+        store.unread = false;
+    }
+    return toJson(store.flushed);
+}
+
+void Stores::settle(const std::string& name, Store& store, bool wrote) {
+    store.unwritten = false;
+    if (wrote) return;
+    store.superseded = true;
+    printError("Stores", fmt::format("the store \"{}\" was saved by another copy of the app since this one read it; "
+                                     "the newer copy is kept and this one's changes are not saved",
+                                     name));
+}
+
+void Stores::fail(const std::string& name, Store& store, const std::exception& error) {
+    if (!std::exchange(store.unwritten, true)) {
+        printError("Stores", fmt::format("cannot write the store \"{}\", will try again: {}", name, error.what()));
+    }
 }
 
 void Stores::update() {
+    if (!_waiting.empty()) write(std::exchange(_waiting, {}));
     if (++_framesSinceRetry >= framesBetweenRetries) retry();
 }
 
 void Stores::retry() {
     _framesSinceRetry = 0;
-    for (auto& [name, store] : _stores) {
-        if (store.unwritten) write(name, store);
+    std::vector<std::string> failed;
+    for (const auto& [name, store] : _stores) {
+        if (store.unwritten) failed.push_back(name);
     }
+    if (!failed.empty()) write(failed);
 }
 
 } // namespace host

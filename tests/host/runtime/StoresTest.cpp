@@ -176,5 +176,70 @@ TEST_F(StoresTest, AnOlderCopyIsNeverWrittenOverANewerOne) {
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("\"save\" was saved by another copy")));
 }
 
+TEST_F(StoresTest, StoresFlushedInOneWriteAreWrittenTogetherAtItsEnd) {
+    save({{"level", 6}});
+    Stores stores(file);
+    stores.data("save")["music"] = false;
+    Stores newer(file);
+    newer.data("save")["level"] = 7;
+    newer.flush("save");
+
+    const auto changes = [&] {
+        stores.data("hearts")["count"] = 4;
+        EXPECT_TRUE(stores.flush("hearts"));
+        EXPECT_TRUE(stores.flush("save"));
+        stores.data("report")["queued"] = 1;
+        stores.flush("report");
+        EXPECT_TRUE(Stores(file).data("hearts").empty()) << "nothing is written before the end";
+        throw std::runtime_error("a failure on the way");
+    };
+    EXPECT_THROW(stores.inOneWrite(changes), std::runtime_error);
+
+    EXPECT_EQ(stores.writes(), 1);
+    EXPECT_EQ(Stores(file).data("hearts").get("count"), 4);
+    EXPECT_EQ(Stores(file).data("report").get("queued"), 1);
+    EXPECT_EQ(saved(), (Record{{"level", 7}})) << "a store saved by another copy is still left alone";
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("\"save\" was saved by another copy")));
+}
+
+TEST_F(StoresTest, ChangesThatCanWaitAreWrittenByTheNextFrame) {
+    Stores stores(file);
+    stores.inNextFrameWrite([&] {
+        stores.data("save")["charges"] = 0;
+        stores.flush("save");
+        stores.data("other")["x"] = 1;
+        stores.flush("other");
+    });
+    EXPECT_EQ(stores.writes(), 0);
+    EXPECT_TRUE(saved().empty());
+    stores.update();
+    EXPECT_EQ(stores.writes(), 1);
+    EXPECT_EQ(saved().get("charges"), 0);
+
+    stores.inNextFrameWrite([&] {
+        stores.data("save")["charges"] = 3;
+        stores.flush("save");
+    });
+    stores.data("other")["x"] = 2;
+    stores.flush("other");
+    EXPECT_EQ(saved().get("charges"), 0) << "a write of another store leaves it waiting";
+    stores.data("save")["hearts"] = 5;
+    stores.flush("save");
+    EXPECT_EQ(saved(), (Record{{"charges", 3}, {"hearts", 5}})) << "its own write takes it along";
+    stores.update();
+    EXPECT_EQ(stores.writes(), 3);
+}
+
+TEST_F(StoresTest, WhatWaitsForTheNextFrameIsWrittenAtTheEnd) {
+    {
+        Stores stores(file);
+        stores.inNextFrameWrite([&] {
+            stores.data("save")["charges"] = 2;
+            stores.flush("save");
+        });
+    }
+    EXPECT_EQ(saved().get("charges"), 2);
+}
+
 } // namespace
 } // namespace host
