@@ -1,8 +1,11 @@
 #include "host/runtime/Loader.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include <fmt/format.h>
@@ -28,7 +31,8 @@ Response readFile(const std::optional<std::filesystem::path>& file, std::size_t 
     return {.body = std::move(bytes)};
 }
 
-/// Each request has a thread of its own: there are few, and a slow server must hold up nothing else.
+/// A web request has a thread of its own, as a slow server must hold up nothing else; a file waits its turn with the
+/// file reader.
 struct Loader::Transfer {
     std::function<void(Response)> done;
     std::shared_ptr<bool> wanted;
@@ -36,22 +40,65 @@ struct Loader::Transfer {
     std::jthread thread;
 };
 
+/// Reads files one after another on a thread that lives as long as the loader: making and joining a thread for
+/// each of the many files of the launch cost its frames a good part of a millisecond.
+class Loader::FileReader {
+public:
+    FileReader() : _thread([this](const std::stop_token& stop) { run(stop); }) {}
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    std::future<Response> read(std::optional<std::filesystem::path> file, std::size_t sizeLimit) {
+        std::packaged_task<Response()> job([file = std::move(file), sizeLimit] { return readFile(file, sizeLimit); });
+        auto response = job.get_future();
+        {
+            const std::scoped_lock lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        _wake.notify_one();
+        return response;
+    }
+
+private:
+    void run(const std::stop_token& stop) {
+        for (std::unique_lock lock(_mutex);;) {
+            if (!_wake.wait(lock, stop, [this] { return !_jobs.empty(); })) return;
+            std::packaged_task<Response()> job = std::move(_jobs.front());
+            _jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<std::packaged_task<Response()>> _jobs;
+    /// Last, so that it stops before the rest goes.
+    std::jthread _thread;
+};
+
 Loader::Loader(std::filesystem::path appFolder, std::filesystem::path storageFolder)
-    : _appFolder(std::move(appFolder)), _storageFolder(std::move(storageFolder)) {}
+    : _appFolder(std::move(appFolder)),
+      _storageFolder(std::move(storageFolder)),
+      _files(std::make_unique<FileReader>()) {}
 
 Loader::~Loader() {
     for (const auto& transfer : _transfers) transfer->thread.request_stop();
 }
 
 Connection Loader::load(Request request, std::function<void(Response)> done) {
-    const auto file = fileOf(request.url);
-    std::packaged_task task([file, request = std::move(request)](const std::stop_token& stop) -> Response {
-        return isWebAddress(request.url) ? fetchHttp(request, stop) : readFile(file, request.sizeLimit);
-    });
     const auto wanted = std::make_shared<bool>(true);
-    auto response = task.get_future();
-    _transfers.push_back(std::make_unique<Transfer>(
-        Transfer{std::move(done), wanted, std::move(response), std::jthread(std::move(task))}));
+    Transfer transfer{std::move(done), wanted, {}, {}};
+    if (isWebAddress(request.url)) {
+        std::packaged_task task(
+            [request = std::move(request)](const std::stop_token& stop) { return fetchHttp(request, stop); });
+        transfer.response = task.get_future();
+        transfer.thread = std::jthread(std::move(task));
+    } else {
+        transfer.response = _files->read(fileOf(request.url), request.sizeLimit);
+    }
+    _transfers.push_back(std::make_unique<Transfer>(std::move(transfer)));
     return Connection(wanted);
 }
 

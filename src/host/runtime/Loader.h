@@ -66,11 +66,13 @@ public:
 
 private:
     struct Transfer;
+    class FileReader;
 
     void handOver(bool wait);
 
     std::filesystem::path _appFolder;
     std::filesystem::path _storageFolder;
+    std::unique_ptr<FileReader> _files;
     std::vector<std::unique_ptr<Transfer>> _transfers;
 };
 
