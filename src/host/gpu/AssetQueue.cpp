@@ -182,9 +182,10 @@ void AssetQueue::finish(const Job& job, const Outcome& outcome) {
     std::exchange(_progress, {})(1);
 }
 
-AssetQueue::Asset AssetQueue::find(std::string_view name) const {
+const AssetQueue::Asset& AssetQueue::find(std::string_view name) const {
+    static const Asset none;
     const auto found = _assets.find(name);
-    return found == _assets.end() ? Asset{} : found->second;
+    return found == _assets.end() ? none : found->second;
 }
 
 TexturePtr AssetQueue::texture(std::string_view name) const { return find(name).picture; }

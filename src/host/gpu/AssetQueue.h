@@ -63,7 +63,8 @@ private:
     void fetch(Job& job, File& file);
     void decode(Job& job);
     void finish(const Job& job, const Outcome& outcome);
-    Asset find(std::string_view name) const;
+    /// Empty when there is none. Every picture looked up by name comes here, so it copies nothing.
+    const Asset& find(std::string_view name) const;
 
     Display& _display;
     Loader& _loader;

@@ -41,7 +41,8 @@ void lkGpuTextureReference::confirmLoaded() {
         log("confirm load messed up", _id);
         return;
     }
-    const bool came = isFont ? registerFont() : isAtlas ? textureAtlas() != nullptr : texture() != nullptr;
+    if (isAtlas) _atlas = textureAtlas();
+    const bool came = isFont ? registerFont() : isAtlas ? _atlas != nullptr : texture() != nullptr;
     _state = came ? State::loaded : State::unloaded;
 }
 
@@ -59,6 +60,7 @@ void lkGpuTextureReference::unload() {
         return;
     }
     _state = State::unloaded;
+    _atlas.reset();
     assets().remove(_key);
     if (isAtlas) lkGpuAnimationLibrary::releaseAnimationSequences(_id);
     if (isFont) fonts().remove(_id);
@@ -67,6 +69,7 @@ void lkGpuTextureReference::unload() {
 host::gpu::TexturePtr lkGpuTextureReference::texture() const { return assets().texture(_key); }
 
 std::shared_ptr<const host::gpu::Atlas> lkGpuTextureReference::textureAtlas() const {
+    if (_atlas) return _atlas;
     auto atlas = assets().atlas(_key);
     if (!atlas) logError("atlas is not found:", _key.empty() ? _id : _key);
     return atlas;

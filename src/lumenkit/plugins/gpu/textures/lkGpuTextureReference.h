@@ -24,7 +24,7 @@ public:
 
     /// The whole picture, or null.
     host::gpu::TexturePtr texture() const;
-    /// Logs an error and answers null when there is none.
+    /// Logs an error and answers null when there is none. Kept once loaded, as a search by name may ask every atlas.
     std::shared_ptr<const host::gpu::Atlas> textureAtlas() const;
 
     /// The file's path without extension, or the address of a remote picture.
@@ -47,6 +47,7 @@ private:
     std::string _id;
     std::string _key;
     State _state = State::unloaded;
+    std::shared_ptr<const host::gpu::Atlas> _atlas;
 };
 
 } // namespace lumenkit
