@@ -40,8 +40,8 @@ struct Loader::Transfer {
     std::jthread thread;
 };
 
-/// Reads files one after another on a thread that lives as long as the loader: making and joining a thread for
-/// each of the many files of the launch cost its frames a good part of a millisecond.
+/// Reads files one after another on a thread that lives as long as the loader: otherwise the main thread would make
+/// and join a thread for each of the launch's many files, in the frames that show the loading screen.
 class Loader::FileReader {
 public:
     FileReader() : _thread([this](const std::stop_token& stop) { run(stop); }) {}
