@@ -1,5 +1,6 @@
 #include "host/gpu/Batcher.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/gpu/Page.h"
@@ -82,19 +83,40 @@ void Batcher::paint(const Mesh& mesh, const PaintState& state) {
 }
 
 void Batcher::endRun(Run run, const Mesh& mesh, const PaintState& state) {
-    Wanted wanted{mesh.page.get(), effectiveSmoothing(mesh), state.blend, state.clip};
-    if (run.opaque && wanted.blend == Blend::normal && run.box.area() >= worthOwnBatch) wanted.blend = Blend::none;
+    run.blend = state.blend;
+    if (run.opaque && run.blend == Blend::normal && run.box.area() >= worthOwnBatch) run.blend = Blend::none;
+    addRun(run, mesh.page, effectiveSmoothing(mesh), state.clip);
+}
 
-    run.batch = batchToJoin(run, wanted).value_or(_batches.size());
+void Batcher::addRun(Run run, const std::shared_ptr<Page>& page, Smoothing smoothing, const Rect& clip) {
+    run.batch = batchToJoin(run, {page.get(), smoothing, run.blend, clip}).value_or(_batches.size());
     if (run.batch == _batches.size()) {
-        _batches.push_back({mesh.page, wanted.smoothing, wanted.blend, wanted.clip});
+        _batches.push_back({page, smoothing, run.blend, clip});
         _untintedAreas.push_back(0);
+        _boxes.push_back(run.box);
         _firstRuns.push_back(_runs.size());
     }
+    _boxes[run.batch].include(run.box);
     _batches[run.batch].count += run.count;
     _batches[run.batch].tinted |= run.tinted;
     if (!run.tinted) _untintedAreas[run.batch] += run.box.area();
     _runs.push_back(run);
+}
+
+Batcher::Painting Batcher::paintingSince(Mark mark) const {
+    Painting painting;
+    painting.patches.assign(_patches.begin() + static_cast<std::ptrdiff_t>(mark.patches), _patches.end());
+    painting.runs.reserve(_runs.size() - mark.runs);
+    for (auto run = _runs.begin() + static_cast<std::ptrdiff_t>(mark.runs); run != _runs.end(); ++run) {
+        const Batch& batch = _batches[run->batch];
+        painting.runs.push_back({*run, batch.page, batch.smoothing, batch.clip});
+    }
+    return painting;
+}
+
+void Batcher::repaint(const Painting& painting) {
+    _patches.insert(_patches.end(), painting.patches.begin(), painting.patches.end());
+    for (const KeptRun& kept : painting.runs) addRun(kept.run, kept.page, kept.smoothing, kept.clip);
 }
 
 std::optional<std::size_t> Batcher::batchToJoin(const Run& run, const Wanted& wanted) const {
@@ -118,6 +140,9 @@ std::optional<std::size_t> Batcher::batchToJoin(const Run& run, const Wanted& wa
     if (index + 1 == _batches.size()) return index;
     const std::size_t runsToPass = _runs.size() - _firstRuns[index + 1];
     if (runsToPass > mostRunsPassed) return std::nullopt;
+    // Mostly the run lies apart from whole batches, and then none of their runs need be looked at.
+    const auto touches = [&](const Box& box) { return box.overlaps(run.box); };
+    if (std::none_of(_boxes.begin() + static_cast<std::ptrdiff_t>(index) + 1, _boxes.end(), touches)) return index;
     for (auto other = _runs.end() - static_cast<std::ptrdiff_t>(runsToPass); other != _runs.end(); ++other) {
         if (other->batch > index && other->box.overlaps(run.box)) return std::nullopt;
     }
@@ -141,6 +166,7 @@ void Batcher::finish(Frame& frame) {
     frame.batches = _batches;
     _batches.clear();
     _untintedAreas.clear();
+    _boxes.clear();
     _firstRuns.clear();
     _patches.clear();
     _runs.clear();

@@ -9,10 +9,31 @@ namespace host::gpu {
 /// painted since lies under it, so that a row of labelled icons costs two draw calls rather than two for each.
 /// Once its lists have grown to the size of the scene it allocates nothing.
 class Batcher final : public Painter {
+    struct KeptRun;
+
 public:
+    /// What was painted from a mark on, which can be painted again as it was.
+    struct Painting {
+        std::vector<Patch> patches;
+        std::vector<KeptRun> runs;
+    };
+    struct Mark {
+        std::size_t patches = 0, runs = 0;
+    };
+
     void paint(const Mesh& mesh, const PaintState& state) override;
+    /// Only while it paints a frame that it has numbered.
+    Batcher* keeper() override { return _frame != 0 ? this : nullptr; }
+    /// Numbers the frame that is painted next, so that containers can tell whether what they kept is still true.
+    void startFrame() { _frame = Object::startPainting(); }
+    std::uint64_t frame() const { return _frame; }
     /// Moves all that was painted into the frame, in place of what that held.
     void finish(Frame& frame);
+
+    Mark mark() const { return {_patches.size(), _runs.size()}; }
+    Painting paintingSince(Mark mark) const;
+    /// Batches it exactly as when it was first painted.
+    void repaint(const Painting& painting);
 
 private:
     struct Box {
@@ -30,6 +51,8 @@ private:
         Box box;
         bool tinted;
         bool opaque;
+        /// The state's, unless the run covers enough to spare itself the blending.
+        Blend blend;
         std::size_t batch;
     };
 
@@ -41,7 +64,15 @@ private:
         Rect clip;
     };
 
+    struct KeptRun {
+        Run run;
+        std::shared_ptr<Page> page;
+        Smoothing smoothing;
+        Rect clip;
+    };
+
     void endRun(Run run, const Mesh& mesh, const PaintState& state);
+    void addRun(Run run, const std::shared_ptr<Page>& page, Smoothing smoothing, const Rect& clip);
     std::optional<std::size_t> batchToJoin(const Run& run, const Wanted& wanted) const;
 
     std::vector<Patch> _patches;
@@ -49,8 +80,11 @@ private:
     std::vector<Batch> _batches;
     /// Of each batch, in square units.
     std::vector<float> _untintedAreas;
+    /// Of each batch, around all its runs.
+    std::vector<Box> _boxes;
     /// Of each batch, the index of the run that made it.
     std::vector<std::size_t> _firstRuns;
+    std::uint64_t _frame = 0;
 };
 
 } // namespace host::gpu

@@ -1,6 +1,7 @@
 #include "host/gpu/BitmapFont.h"
 
 #include "host/gpu/Atlas.h"
+#include "host/gpu/Object.h"
 #include "host/runtime/Xml.h"
 
 namespace host::gpu {
@@ -37,11 +38,14 @@ double BitmapFont::kerning(char32_t first, char32_t second) const {
 void FontRegistry::add(std::string name, std::shared_ptr<const BitmapFont> font) {
     _fonts[std::move(name)] = std::move(font);
     ++_revision;
+    // Texts hear of it only when they are painted.
+    Object::repaintEverything();
 }
 
 void FontRegistry::remove(const std::string& name) {
     _fonts.erase(name);
     ++_revision;
+    Object::repaintEverything();
 }
 
 const BitmapFont* FontRegistry::find(std::string_view name) const {

@@ -30,12 +30,14 @@ void Container::flatten() {
     Recorder recorder;
     for (const auto& child : children()) child->paint(recorder, {.blend = Blend::inherit, .clip = everywhere});
     _flattened = std::move(recorder.recorded);
+    changed();
 }
 
 void Container::prefetchContent() const {
     // A long list is mostly painted after its first children have brought in the rest.
     constexpr std::size_t mostLines = 4;
     prefetchBytes(children().data(), std::min(children().size() * sizeof(Children::value_type), mostLines * cacheLine));
+    if (_kept) prefetchBytes(_kept.get(), sizeof(Kept));
 }
 
 Rect Container::boundsUnder(const Matrix& transform) const {
@@ -54,17 +56,39 @@ void Container::paintContent(Painter& painter, const PaintState& state) const {
     const PaintState& inside = _clipRect ? clipped : state;
     if (inside.clip.empty()) return;
 
-    if (!_flattened) {
-        for (const auto& child : children()) prefetchBytes(child.get(), paintedBytes);
-        // A level further down, so that a child's own children are on their way before it is painted.
-        for (const auto& child : children()) child->prefetchContent();
-        for (const auto& child : children()) child->paint(painter, inside);
+    if (_flattened) {
+        for (const auto& [mesh, own] : *_flattened) {
+            painter.paint(mesh, {own.toStage.then(inside.toStage), own.alpha * inside.alpha,
+                                 own.blend == Blend::inherit ? inside.blend : own.blend, inside.clip, inside.density});
+        }
         return;
     }
-    for (const auto& [mesh, own] : *_flattened) {
-        painter.paint(mesh, {own.toStage.then(inside.toStage), own.alpha * inside.alpha,
-                             own.blend == Blend::inherit ? inside.blend : own.blend, inside.clip, inside.density});
+    if (Batcher* batcher = painter.keeper()) return paintKeeping(*batcher, state, inside);
+    paintChildren(painter, inside);
+}
+
+void Container::paintChildren(Painter& painter, const PaintState& state) const {
+    for (const auto& child : children()) prefetchBytes(child.get(), paintedBytes);
+    // A level further down, so that a child's own children are on their way before it is painted.
+    for (const auto& child : children()) child->prefetchContent();
+    for (const auto& child : children()) child->paint(painter, state);
+}
+
+void Container::paintKeeping(Batcher& batcher, const PaintState& state, const PaintState& inside) const {
+    if (!_kept) _kept = std::make_unique<Kept>();
+    Kept& kept = *_kept;
+    const bool samePlace = kept.state == state;
+    if (kept.painting && samePlace && kept.frame >= changedBefore() && kept.frame >= everythingChangedBefore()) {
+        return batcher.repaint(*kept.painting);
     }
+    // Kept only once it stood still for a frame: what changes every frame would only be copied for nothing.
+    const bool keeps = samePlace && changedBefore() < batcher.frame();
+    kept = {state, batcher.frame(), std::nullopt};
+    const Batcher::Mark mark = batcher.mark();
+    paintChildren(batcher, inside);
+    if (!keeps) return;
+    kept.painting = batcher.paintingSince(mark);
+    keepsPainting();
 }
 
 } // namespace host::gpu

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "host/gpu/Batcher.h"
 #include "host/gpu/Object.h"
 
 namespace host::gpu {
@@ -11,7 +12,9 @@ class Container : public Parent<Object> {
 public:
     /// In the container's own units. Under a rotation, the upright rectangle around it clips.
     const std::optional<Rect>& clipRect() const { return _clipRect; }
-    void setClipRect(std::optional<Rect> rect) { _clipRect = rect; }
+    void setClipRect(std::optional<Rect> rect) {
+        if (std::exchange(_clipRect, rect) != rect) changed();
+    }
 
     /// Puts each child behind those that it is `less` than; equals keep their order.
     void sortChildren(const std::function<bool(const Object&, const Object&)>& less);
@@ -28,11 +31,23 @@ private:
         PaintState state;
     };
     class Recorder;
+    /// What the children painted last, as the batcher took it. Much of a scene stays as it was from frame to frame.
+    struct Kept {
+        PaintState state;
+        std::uint64_t frame = 0;
+        std::optional<Batcher::Painting> painting;
+    };
 
     void paintContent(Painter& painter, const PaintState& state) const override;
+    void forgetPainting() const override {
+        if (_kept) _kept->painting.reset();
+    }
+    void paintChildren(Painter& painter, const PaintState& state) const;
+    void paintKeeping(Batcher& batcher, const PaintState& state, const PaintState& inside) const;
 
     std::optional<Rect> _clipRect;
     std::optional<std::vector<Recorded>> _flattened;
+    mutable std::unique_ptr<Kept> _kept;
 };
 
 } // namespace host::gpu

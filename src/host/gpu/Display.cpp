@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "host/gpu/BitmapFont.h"
@@ -171,12 +174,43 @@ void Display::makeRoomFor(const std::shared_ptr<Page>& page) {
 void Display::render() {
     if (!_backend->draws()) return;
     uploadSome();
-    const PaintState stage = stageState();
-    _root->paint(_batcher, stage);
-    if (_overlay) _overlay->paint(_batcher, stage);
-    if (_statistics) _statistics->countFrame(drawCalls()).paint(_batcher, stage);
+    const Object* statistics = _statistics ? &_statistics->countFrame(drawCalls()) : nullptr;
+    _batcher.startFrame();
+    paintScene(_batcher, statistics);
     _batcher.finish(_frame);
+#ifndef NDEBUG
+    checkKeptPaintings(statistics);
+#endif
     _backend->draw(_frame);
+}
+
+void Display::paintScene(Painter& painter, const Object* statistics) const {
+    const PaintState stage = stageState();
+    _root->paint(painter, stage);
+    if (_overlay) _overlay->paint(painter, stage);
+    if (statistics) statistics->paint(painter, stage);
+}
+
+/// A painting that a container kept though something in it changed would show a stale picture until the next
+/// change; this finds it at once.
+void Display::checkKeptPaintings(const Object* statistics) const {
+    Batcher fresh;
+    paintScene(fresh, statistics);
+    Frame painted;
+    fresh.finish(painted);
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.page == b.page && a.smoothing == b.smoothing && a.blend == b.blend && a.clip == b.clip &&
+               a.tinted == b.tinted && a.first == b.first && a.count == b.count;
+    };
+    const auto samePatch = [](const Patch& a, const Patch& b) { return std::memcmp(&a, &b, sizeof(Patch)) == 0; };
+    if (std::ranges::equal(painted.batches, _frame.batches, sameBatch) &&
+        std::ranges::equal(painted.patches, _frame.patches, samePatch)) {
+        return;
+    }
+    std::fprintf(stderr,
+                 "A kept painting is out of date: %zu batches and %zu patches, where the tree has %zu and %zu\n",
+                 _frame.batches.size(), _frame.patches.size(), painted.batches.size(), painted.patches.size());
+    std::abort();
 }
 
 std::vector<std::string> Display::texts() const {

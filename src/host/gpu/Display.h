@@ -65,6 +65,8 @@ public:
 
 private:
     void fitViewport();
+    void paintScene(Painter& painter, const Object* statistics) const;
+    void checkKeptPaintings(const Object* statistics) const;
     void uploadSome();
     /// Whether the page's first band may go now.
     bool hasRoomFor(const std::shared_ptr<Page>& page);

@@ -16,4 +16,13 @@ void Object::paint(Painter& painter, const PaintState& parent) const {
                            _blend == Blend::inherit ? parent.blend : _blend, parent.clip, parent.density});
 }
 
+void Object::changed() {
+    // An ancestor that knows of this frame's changes already told those above it.
+    for (Object* object = this; object && object->_changedBefore != _clock;
+         object = static_cast<Object*>(object->parent())) {
+        object->_changedBefore = _clock;
+        if (std::exchange(object->_keepsPainting, false)) object->forgetPainting();
+    }
+}
+
 } // namespace host::gpu

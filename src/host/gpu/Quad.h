@@ -27,6 +27,7 @@ protected:
         if (member == value) return;
         member = value;
         _meshStale = true;
+        changed();
     }
 
     void setSize(Size size) { change(_size, size); }

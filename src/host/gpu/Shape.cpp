@@ -1,6 +1,7 @@
 #include "host/gpu/Shape.h"
 
 #include <numbers>
+#include <utility>
 
 namespace host::gpu {
 
@@ -12,8 +13,9 @@ Shape::Shape(const Rect& area, double cornerRadius, std::uint32_t color)
     : _area(area), _radius(std::max(0.0, std::min({cornerRadius, area.width / 2, area.height / 2}))), _color(color) {}
 
 void Shape::setColor(std::uint32_t color) {
-    _color = color;
+    if (std::exchange(_color, color) == color) return;
     _density = 0;
+    changed();
 }
 
 void Shape::paintContent(Painter& painter, const PaintState& state) const {

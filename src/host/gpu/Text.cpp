@@ -23,6 +23,7 @@ void Text::setText(std::string_view text) {
     if (text == _text) return;
     _text = text;
     _layout.reset();
+    changed();
 }
 
 void Text::setStyle(const TextStyle& style) {
@@ -30,6 +31,7 @@ void Text::setStyle(const TextStyle& style) {
     if (style.fontName != _style.fontName) _typesetter.reset();
     _style = style;
     _layout.reset();
+    changed();
 }
 
 Rect Text::textBounds() const {
@@ -52,6 +54,7 @@ void Text::resize(Size box) {
     if (box == _box || !std::isfinite(box.width + box.height)) return;
     _box = box;
     _layout.reset();
+    changed();
 }
 
 const Text::Layout& Text::layout() const {

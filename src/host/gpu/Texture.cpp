@@ -1,6 +1,9 @@
 #include "host/gpu/Texture.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "host/gpu/Object.h"
 
 namespace host::gpu {
 namespace {
@@ -42,13 +45,18 @@ Texture::Texture(std::shared_ptr<Page> page, const Rect& region, const Rect& fra
 void Texture::update(const Bitmap& bitmap) {
     requireWhole(bitmap);
     _page->replace(bitmap);
-    _opaque = false;
+    becomeTranslucent();
 }
 
 void Texture::exchange(Bitmap& bitmap) {
     requireWhole(bitmap);
     _page->exchange(bitmap);
-    _opaque = false;
+    becomeTranslucent();
+}
+
+void Texture::becomeTranslucent() {
+    // Its images do not hear of it, and what was painted of them may have left out the blending.
+    if (std::exchange(_opaque, false)) Object::repaintEverything();
 }
 
 void Texture::requireWhole(const Bitmap& bitmap) const {

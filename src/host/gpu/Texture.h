@@ -39,6 +39,7 @@ public:
 
 private:
     void requireWhole(const Bitmap& bitmap) const;
+    void becomeTranslucent();
 
     std::shared_ptr<Page> _page;
     Size _size;
