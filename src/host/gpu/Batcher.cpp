@@ -103,15 +103,13 @@ void Batcher::addRun(Run run, const std::shared_ptr<Page>& page, Smoothing smoot
     _runs.push_back(run);
 }
 
-Batcher::Painting Batcher::paintingSince(Mark mark) const {
-    Painting painting;
+void Batcher::keepSince(Mark mark, Painting& painting) const {
     painting.patches.assign(_patches.begin() + static_cast<std::ptrdiff_t>(mark.patches), _patches.end());
-    painting.runs.reserve(_runs.size() - mark.runs);
+    painting.runs.clear();
     for (auto run = _runs.begin() + static_cast<std::ptrdiff_t>(mark.runs); run != _runs.end(); ++run) {
         const Batch& batch = _batches[run->batch];
         painting.runs.push_back({*run, batch.page, batch.smoothing, batch.clip});
     }
-    return painting;
 }
 
 void Batcher::repaint(const Painting& painting) {

@@ -16,6 +16,12 @@ public:
     struct Painting {
         std::vector<Patch> patches;
         std::vector<KeptRun> runs;
+
+        /// Lets go of the pages, and keeps the room for the next painting.
+        void clear() {
+            patches.clear();
+            runs.clear();
+        }
     };
     struct Mark {
         std::size_t patches = 0, runs = 0;
@@ -31,7 +37,8 @@ public:
     void finish(Frame& frame);
 
     Mark mark() const { return {_patches.size(), _runs.size()}; }
-    Painting paintingSince(Mark mark) const;
+    /// Fills the painting with what was painted since the mark.
+    void keepSince(Mark mark, Painting& painting) const;
     /// Batches it exactly as when it was first painted.
     void repaint(const Painting& painting);
 

@@ -78,16 +78,19 @@ void Container::paintKeeping(Batcher& batcher, const PaintState& state, const Pa
     if (!_kept) _kept = std::make_unique<Kept>();
     Kept& kept = *_kept;
     const bool samePlace = kept.state == state;
-    if (kept.painting && samePlace && kept.frame >= changedBefore() && kept.frame >= everythingChangedBefore()) {
-        return batcher.repaint(*kept.painting);
+    if (kept.holds && samePlace && kept.frame >= changedBefore() && kept.frame >= everythingChangedBefore()) {
+        return batcher.repaint(kept.painting);
     }
     // Kept only once it stood still for a frame: what changes every frame would only be copied for nothing.
     const bool keeps = samePlace && changedBefore() < batcher.frame();
-    kept = {state, batcher.frame(), std::nullopt};
+    kept.forget();
+    kept.state = state;
+    kept.frame = batcher.frame();
     const Batcher::Mark mark = batcher.mark();
     paintChildren(batcher, inside);
     if (!keeps) return;
-    kept.painting = batcher.paintingSince(mark);
+    batcher.keepSince(mark, kept.painting);
+    kept.holds = true;
     keepsPainting();
 }
 

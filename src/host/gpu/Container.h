@@ -32,15 +32,22 @@ private:
     };
     class Recorder;
     /// What the children painted last, as the batcher took it. Much of a scene stays as it was from frame to frame.
+    /// The room stays with the container, as a painting is made again after each change.
     struct Kept {
         PaintState state;
         std::uint64_t frame = 0;
-        std::optional<Batcher::Painting> painting;
+        bool holds = false;
+        Batcher::Painting painting;
+
+        void forget() {
+            holds = false;
+            painting.clear();
+        }
     };
 
     void paintContent(Painter& painter, const PaintState& state) const override;
     void forgetPainting() const override {
-        if (_kept) _kept->painting.reset();
+        if (_kept) _kept->forget();
     }
     void paintChildren(Painter& painter, const PaintState& state) const;
     void paintKeeping(Batcher& batcher, const PaintState& state, const PaintState& inside) const;
