@@ -19,8 +19,6 @@ constexpr int allPictures = 256 << 20;
 constexpr std::size_t mostSpareBytes = 40 << 20;
 /// Below this, spare memory is worth keeping: taking it back from the system is slow.
 constexpr std::size_t comfortableBytes = 230 << 20;
-/// Of the top of the heap, what is made resident once the launch is done.
-constexpr std::size_t topRoom = 4 << 20;
 
 /// Resident, and not mapped from a file.
 std::size_t ownBytes() {
@@ -96,22 +94,6 @@ void holdTrimmedRoom() {
     for (void* block : resident) std::free(block);
 }
 
-/// Where the heap's top began when its room was last made resident.
-std::uintptr_t filledTop = 0;
-
-// Now and then a level carves a little of the heap's top that no level before it touched. Freed, that memory joins
-// the top again and stays resident, as trimming leaves the top its padding: the process grew for good, in the frame
-// that built the level. Touched once, whenever the top has moved, that room is there from the start.
-void fillTopRoom(std::size_t topBytes) {
-    const auto page = static_cast<std::uintptr_t>(getpagesize());
-    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    const std::uintptr_t top = (end - topBytes + page - 1) / page * page;
-    if (top >= end || top == std::exchange(filledTop, top)) return;
-    const std::size_t length = std::min<std::size_t>(topRoom, end - top) / page * page;
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): the system takes the address as a pointer.
-    madvise(reinterpret_cast<void*>(top), length, MADV_POPULATE_WRITE);
-}
-
 } // namespace
 
 // Each picture is decoded on a worker, copied by the driver and freed. Memory that is new to the process costs more
@@ -139,7 +121,6 @@ void settleHeap() {
     if (largePages.length == 0) return;
     settled = true;
     madvise(largePages.start, std::exchange(largePages.length, 0), MADV_NOHUGEPAGE);
-    fillTopRoom(mallinfo2().keepcost);
 }
 
 // Depending on which worker finishes first, small blocks can split the gaps until no picture fits in them.
@@ -147,7 +128,6 @@ void shedSpareHeap() {
     const auto heap = mallinfo2();
     const std::size_t used = heap.uordblks + heap.hblkhd - heldRoom.bytes;
     if (ownBytes() > std::max(comfortableBytes, used + mostSpareBytes)) trimHeap();
-    if (settled) fillTopRoom(heap.keepcost);
 }
 
 void trimHeap() {
