@@ -7,7 +7,7 @@ namespace host::gpu {
 
 /// Gathers what a tree paints into few batches. A mesh joins an earlier batch of the same state whenever nothing
 /// painted since lies under it, so that a row of labelled icons costs two draw calls rather than two for each.
-/// Once its lists have grown to the size of the scene it allocates nothing.
+/// Once its lists, and the paintings that containers keep, have grown to the size of the scene it allocates nothing.
 class Batcher final : public Painter {
     struct KeptRun;
 
