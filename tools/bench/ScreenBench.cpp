@@ -7,6 +7,7 @@
 #include "bench/TimedSession.h"
 #include "drive/Player.h"
 #include "host/gpu/Display.h"
+#include "host/runtime/Input.h"
 
 namespace bench {
 namespace {
@@ -93,6 +94,14 @@ host::Record measureScreens(std::string_view skin) {
     game.setDepth(Depth::pixels);
     arrive("ResultsScreen");
     change("nextLevelInfo", "ButtonNavNext", "LevelInfoScreen");
+    // The map gives back what the level freed, and the next level takes memory from the system again.
+    game.seconds(2);
+    game.setDepth(Depth::pixels);
+    slowest.begin("mapAgain");
+    game.key(host::key::back);
+    arrive("MapScreen");
+    change("levelInfoAgain", "levelNodeClicked", "LevelInfoScreen");
+    change("levelAgain", "ButtonNavPlaySmall", "GameScreen");
     return {{"slowestMs", slowest.whole}, {"slowestOwnMs", slowest.own}};
 }
 

@@ -136,6 +136,18 @@ void trimHeap() {
     if (settled) holdTrimmedRoom();
 }
 
+// Trimming keeps the top of the heap for the pictures that load later. But a level that reaches further into it than
+// any before leaves that memory resident, and so the process grows for good by whatever the largest level took.
+void shedHeapTop() {
+    if (!settled) return;
+    // Freeing a large block makes the heap trim its top to the padding, under its own lock.
+    constexpr std::size_t trimmingBlock = 64 << 10;
+    mallopt(M_TOP_PAD, 0);
+    void* volatile block = std::malloc(trimmingBlock);
+    std::free(block);
+    mallopt(M_TOP_PAD, allPictures);
+}
+
 std::size_t heldHeapBytes() { return heldRoom.bytes; }
 
 bool HeapRoom::make(std::size_t bytes, std::size_t alignment) {

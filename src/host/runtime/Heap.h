@@ -15,6 +15,8 @@ void shedSpareHeap();
 /// Hands all free memory back to the system. Once the launch is done, the heap then no longer hands out what it gave
 /// back, but only memory that is still resident or that it has never used.
 void trimHeap();
+/// Hands the free memory at the top of the heap back to the system, for a moment when little is about to be allocated.
+void shedHeapTop();
 /// Held back by the heap, as the system took it back: allocated, but never touched.
 std::size_t heldHeapBytes();
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include "host/runtime/Heap.h"
 
@@ -24,6 +26,21 @@ std::string heapFlags() {
         inHeap = false;
     }
     return flags;
+}
+
+/// Resident, in the parts of the heap's own mapping.
+std::size_t heapResidentBytes() {
+    std::ifstream maps("/proc/self/smaps");
+    std::string line;
+    std::size_t bytes = 0;
+    bool inHeap = false;
+    while (std::getline(maps, line)) {
+        if (line.find(" [heap]") != std::string::npos) inHeap = true;
+        if (!line.starts_with("Rss:")) continue;
+        if (inHeap) bytes += std::stoul(line.substr(4)) << 10;
+        inHeap = false;
+    }
+    return bytes;
 }
 
 bool has(const std::string& flags, const std::string& flag) {
@@ -65,6 +82,29 @@ TEST(Heap, HandsOutNoTrimmedRoomOnceSettled) {
     }
     for (void* block : blocks) std::free(block);
     std::free(after);
+}
+
+TEST(Heap, GivesBackItsFreeTopOnceSettled) {
+    prepareHeap();
+    settleHeap();
+    if (!has(heapFlags(), "nh")) GTEST_SKIP() << "this allocator does not keep its heap where the system's does";
+
+    constexpr std::size_t blockBytes = 16 << 20;
+    auto* const block = static_cast<char*>(std::malloc(blockBytes));
+    const auto end = reinterpret_cast<std::uintptr_t>(block) + blockBytes;
+    const auto topStart = reinterpret_cast<std::uintptr_t>(sbrk(0)) - mallinfo2().keepcost;
+    if (end + 64 < topStart) GTEST_SKIP() << "the block was taken from the middle of the heap";
+    std::memset(block, 1, blockBytes);
+    std::free(block);
+
+    const std::size_t before = heapResidentBytes();
+    shedHeapTop();
+    EXPECT_LE(heapResidentBytes() + blockBytes / 2, before);
+    // The heap grows again as before.
+    void* const again = std::malloc(blockBytes);
+    ASSERT_NE(again, nullptr);
+    std::memset(again, 2, blockBytes);
+    std::free(again);
 }
 
 } // namespace

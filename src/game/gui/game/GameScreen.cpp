@@ -29,6 +29,7 @@ void GameScreen::declare(Type<GameScreen>& type) {
 }
 
 void GameScreen::onChangeTo() {
+    _opened = true;
     user().setDefaultPermission(false);
     create<FXPool>();
     // Later ones draw over earlier ones, so the moves tab can hide behind the board.

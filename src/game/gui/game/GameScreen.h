@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "game/Game.h"
 
 namespace game {
@@ -21,6 +23,8 @@ public:
     GameMoves& moves() const { return _moves; }
     /// Above all the screen's widgets, for effects that fly between them.
     lkGpuTransformNode& fxt() const { return _fxt; }
+    /// Whether a level has been opened since the last time this was asked.
+    static bool openedSinceAsked() { return std::exchange(_opened, false); }
 
 private:
     void onCreate() override { attachToLayer("mid"); }
@@ -45,6 +49,7 @@ private:
     Link<lkGpuTransformNode> _fxt;
     Link<CallToActionPopup> _calltoaction;
     Link<FullScreenHitbox> _fullscreen;
+    static inline bool _opened = false;
 };
 
 } // namespace game

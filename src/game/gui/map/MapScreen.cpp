@@ -6,10 +6,12 @@
 #include "game/gui/ScreenLayout.h"
 #include "game/gui/avatars/AvatarPortrait.h"
 #include "game/gui/game/GameAvatarDragon.h"
+#include "game/gui/game/GameScreen.h"
 #include "game/gui/map/LevelNodeClickHandler.h"
 #include "game/gui/map/MapController.h"
 #include "game/gui/map/MapHeader.h"
 #include "game/gui/map/MapNavigation.h"
+#include "host/runtime/Heap.h"
 #include "lumenkit/plugins/console/lkCommandManager.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 
@@ -43,7 +45,12 @@ void MapScreen::onChangeTo() {
     AvatarPortrait::prepare(data().avatarIDs());
     // For the level, which shows the dragon at once.
     if (!isCakeSkin()) GameAvatarDragon::prepare();
+    // What a level freed goes back to the system once its screen is gone. The launch's spare room stays for the
+    // pictures that the first screens load.
+    if (GameScreen::openedSinceAsked()) delayF(1, &MapScreen::shedMemory);
 }
+
+void MapScreen::shedMemory() { host::shedHeapTop(); }
 
 void MapScreen::onRefreshLayout() {
     scaleToWidth();

@@ -15,6 +15,7 @@ private:
     void onChangeTo() override;
     void onRefreshLayout() override;
 
+    void shedMemory();
     void registerLevelCommand();
     std::string gotoLevelCheat(lkAction& action);
 
