@@ -47,6 +47,13 @@ bool has(const std::string& flags, const std::string& flag) {
     return flags.find(' ' + flag + ' ') != std::string::npos;
 }
 
+/// As the launch leaves it; false where the heap is not where the system's is.
+bool settledHeap() {
+    prepareHeap();
+    settleHeap();
+    return has(heapFlags(), "nh");
+}
+
 TEST(Heap, TakesLargePagesUntilTheLaunchHasSettledIt) {
     prepareHeap();
     const std::string prepared = heapFlags();
@@ -59,9 +66,7 @@ TEST(Heap, TakesLargePagesUntilTheLaunchHasSettledIt) {
 }
 
 TEST(Heap, HandsOutNoTrimmedRoomOnceSettled) {
-    prepareHeap();
-    settleHeap();
-    if (!has(heapFlags(), "nh")) GTEST_SKIP() << "this allocator does not keep its heap where the system's does";
+    if (!settledHeap()) GTEST_SKIP() << "this allocator does not keep its heap where the system's does";
 
     // A block that was in use, freed below one that is not, and given back to the system.
     constexpr std::size_t holeBytes = 8 << 20;
@@ -85,9 +90,7 @@ TEST(Heap, HandsOutNoTrimmedRoomOnceSettled) {
 }
 
 TEST(Heap, GivesBackItsFreeTopOnceSettled) {
-    prepareHeap();
-    settleHeap();
-    if (!has(heapFlags(), "nh")) GTEST_SKIP() << "this allocator does not keep its heap where the system's does";
+    if (!settledHeap()) GTEST_SKIP() << "this allocator does not keep its heap where the system's does";
 
     constexpr std::size_t blockBytes = 16 << 20;
     auto* const block = static_cast<char*>(std::malloc(blockBytes));
