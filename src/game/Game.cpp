@@ -22,8 +22,6 @@ lkSound* playEffect(std::string_view key, double volume) {
     return referent<lkSound>(shout(msg::playSound, key, volume));
 }
 
-void showProblem(std::string_view message) { lk::singleton<ProblemNotice>().add(message); }
-
 void showProblem(const lkElement& finder, std::string_view message) {
     lk::singleton<ProblemNotice>().add(finder, message);
 }

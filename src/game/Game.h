@@ -39,9 +39,8 @@ FacebookConnect* facebook();
 std::string copy(std::string_view id);
 /// Shouts "playSound". Null for an unknown key. Not `lkActor::playSound`, which knows nothing of the sound switch.
 lkSound* playEffect(std::string_view key, double volume = 1);
-/// Logs an error and shows it to the player, who taps it away: for data that cannot be used.
-void showProblem(std::string_view message);
-/// The same, logged by the object that found the problem.
+/// Logs an error under the object that found it and shows it to the player, who taps it away: for data that cannot
+/// be used.
 void showProblem(const lkElement& finder, std::string_view message);
 
 } // namespace game

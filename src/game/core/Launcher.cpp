@@ -188,17 +188,16 @@ void Launcher::override_xmlLoaded(std::string_view id, const Xml& designers) {
     } else {
         logError("Error with designer xml\n" + designers.toString());
         logError("Using default.");
-        showProblem(fmt::format("The level designer \"{}\" is not in level_designers.xml{}",
-                                globals().designerUserOverride, playingShippedLevels));
+        showProblem(*this, fmt::format("The level designer \"{}\" is not in level_designers.xml{}",
+                                       globals().designerUserOverride, playingShippedLevels));
     }
     next();
 }
 
 void Launcher::override_xmlLoadFailed(std::string_view id, std::string_view reason) {
     if (id != designerListID) return;
-    logError(unusable("level_designers.xml", reason));
+    showProblem(*this, fmt::format("{}{}", unusable("level_designers.xml", reason), playingShippedLevels));
     logError("Using default.");
-    showProblem(fmt::format("{}{}", unusable("level_designers.xml", reason), playingShippedLevels));
     next();
 }
 

@@ -58,14 +58,10 @@ void ProblemNotice::onCreate() {
     create<lkClickable>().setup(transform()).click();
 }
 
-void ProblemNotice::add(std::string_view message) { add(*this, message); }
-
 void ProblemNotice::add(const lkElement& finder, std::string_view message) {
     finder.logError(message);
     show(message);
 }
-
-void ProblemNotice::addFatal(std::string_view message) { addFatal(*this, message); }
 
 void ProblemNotice::addFatal(const lkElement& finder, std::string_view message) {
     _fatal = true;

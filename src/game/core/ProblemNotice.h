@@ -17,12 +17,9 @@ class ProblemNotice final : public lkActor, public ISingleton {
 public:
     static void declare(Type<ProblemNotice>& type);
 
-    /// Logs the message as an error and shows it below any others, until the next tap.
-    void add(std::string_view message);
-    /// The same, logged by the object that found the problem.
+    /// Logs the message as an error of the object that found it, and shows it below any others until the next tap.
     void add(const lkElement& finder, std::string_view message);
     /// The same for a problem that ends the start-up: the notice stays.
-    void addFatal(std::string_view message);
     void addFatal(const lkElement& finder, std::string_view message);
 
 private:

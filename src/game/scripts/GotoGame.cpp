@@ -12,7 +12,7 @@ void GotoGame::onRun() {
     try {
         run<SetupNewGameState>();
     } catch (const LevelError& error) {
-        return showProblem(error.what());
+        return showProblem(*this, error.what());
     }
 
     if (GameLogic* last = user().currentGameLogic()) last->release();

@@ -41,6 +41,30 @@ TEST_F(Save, TheBestScoreStaysAndSetsTheStars) {
     EXPECT_EQ(user().totalStars(), 3);
 }
 
+TEST_F(Save, AnOldSavesScoresByLevelNumberSurviveAndTheNextOneIsKeptByLevelID) {
+    const auto record = []() -> game::lkFloxPlayerBase& {
+        return game::lk::globals().get<game::lkFloxSession>("floxSession").player();
+    };
+    // As earlier builds kept them: in a list by level number.
+    record().set("highScores", host::List{nullptr, 900, 11000, nullptr, 500});
+    load();
+    const auto scores = [] {
+        std::vector<double> scores;
+        for (const char* level : {"1", "2", "3", "4", "5"}) scores.push_back(blob().levelHighScore(level));
+        return scores;
+    };
+    EXPECT_THAT(scores(), testing::ElementsAre(900, 11000, -1, 500, -1));
+    EXPECT_EQ(blob().nextLevel(), "3");
+    EXPECT_EQ(user().totalStars(), 3);
+
+    blob().setLevelHighScore("3", 700);
+    blob().setLevelHighScore("1", 5);
+    load();
+    EXPECT_EQ(record().get("highScores"), (host::Record{{"1", 900}, {"2", 11000}, {"3", 700}, {"4", 500}}));
+    EXPECT_THAT(scores(), testing::ElementsAre(900, 11000, 700, 500, -1));
+    EXPECT_EQ(blob().nextLevel(), "5");
+}
+
 TEST_F(Save, APowerupStaysUnlockedWhenItsChargesAreSpent) {
     EXPECT_TRUE(blob().consumableLocked("powerup1"));
     blob().addConsumable("powerup1", 1);

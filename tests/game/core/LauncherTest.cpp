@@ -109,7 +109,7 @@ TEST_F(StartUp, AnUnknownStartLevelIsExplainedAndLeavesAWorkingTitleScreen) {
     launch();
     awaitText("Level 500 cannot be played: no map holds it.");
     EXPECT_THAT(game().takeErrors(), ElementsAre(HasSubstr("[User] Unable to find fastStart level: \"500\" in any map"),
-                                                 HasSubstr("Level 500 cannot be played")));
+                                                 HasSubstr("[GotoGame] Level 500 cannot be played")));
     EXPECT_EQ(game::blob().selectedLevel(), "500");
 
     tapNotice();
@@ -297,7 +297,8 @@ TEST_F(Designer, WhoCannotBeLookedUpGetsTheShippedLevelsAndIsToldSo) {
         EXPECT_EQ(game::data().levelIDs().size(), 96U) << designer << " in " << list;
         EXPECT_TRUE(showsText(notice)) << notice;
         EXPECT_TRUE(showsText("The shipped levels are played instead.")) << notice;
-        EXPECT_THAT(game().takeErrors(), Contains(HasSubstr("Using default.")));
+        EXPECT_THAT(game().takeErrors(),
+                    IsSupersetOf({HasSubstr(std::string("[Launcher] ") + notice), HasSubstr("Using default.")}));
 
         tapNotice();
         tap("mainPlayClicked");

@@ -215,7 +215,7 @@ double ClipRenderer::useClip(std::string_view name, int fps, Pooling pooling) {
     try {
         _clip = takeClip(name);
     } catch (const host::ClipError& error) {
-        showProblem(error.what());
+        showProblem(*this, error.what());
         return 0;
     }
     _name = name;

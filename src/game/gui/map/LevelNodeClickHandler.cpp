@@ -13,7 +13,7 @@ void LevelNodeClickHandler::onRun(lkAction& action) {
     if (!action.info.contains("levelID")) return;
     const std::string levelID = action.info.get("levelID").toString();
     const std::optional<std::string> mapID = data().mapOfLevel(levelID);
-    if (!mapID) return showProblem(fmt::format("There is no level {}.", levelID));
+    if (!mapID) return showProblem(*this, fmt::format("There is no level {}.", levelID));
 
     // The level and the avatar that its sheet selects are saved in one write.
     const BatchSave batch(blob());
