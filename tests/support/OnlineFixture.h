@@ -63,7 +63,7 @@ protected:
 
     /// The fields of the account's record, as the server has them.
     host::Value cloudRecord(const LocalServices::Account& account) const { return login(account).get("fields"); }
-    /// Uploads high scores, from level 1 on, as another device of an older build would: in a list by level number.
+    /// Uploads high scores, from level 1 on, as another device would: in a list by level number.
     void uploadScores(const LocalServices::Account& account, host::List scores) const {
         scores.insert(scores.begin(), nullptr);
         host::Value player = login(account);

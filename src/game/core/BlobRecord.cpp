@@ -53,7 +53,7 @@ void Blob::setLevelHighScore(std::string_view levelID, double score) {
     if (Data::isLevelID(levelID) && score > levelHighScore(levelID)) {
         Record scores = player().highScores();
         scores[levelID] = score;
-        player().setHighScores(std::move(scores));
+        player().setHighScores(scores);
     }
     floxSession().savePlayer();
 }

@@ -43,7 +43,7 @@ struct Progress {
                       merged(consumablesUsed, held.consumablesUsed, isLarger),
                       merged(rating, held.rating, isFirmerAnswer)};
         if (best == held) return;
-        record.setHighScores(std::move(best.highScores));
+        record.setHighScores(best.highScores);
         record.setPurchases(std::move(best.purchases));
         record.setConsumablesReceived(std::move(best.consumablesReceived));
         record.setConsumablesUsed(std::move(best.consumablesUsed));

@@ -41,28 +41,31 @@ TEST_F(Save, TheBestScoreStaysAndSetsTheStars) {
     EXPECT_EQ(user().totalStars(), 3);
 }
 
-TEST_F(Save, AnOldSavesScoresByLevelNumberSurviveAndTheNextOneIsKeptByLevelID) {
+TEST_F(Save, ScoresKeptByLevelNumberOrByLevelIdSurviveAndAreKeptByLevelNumber) {
     const auto record = []() -> game::lkFloxPlayerBase& {
         return game::lk::globals().get<game::lkFloxSession>("floxSession").player();
     };
-    // As earlier builds kept them: in a list by level number.
-    record().set("highScores", host::List{nullptr, 900, 11000, nullptr, 500});
-    load();
     const auto scores = [] {
         std::vector<double> scores;
         for (const char* level : {"1", "2", "3", "4", "5"}) scores.push_back(blob().levelHighScore(level));
         return scores;
     };
-    EXPECT_THAT(scores(), testing::ElementsAre(900, 11000, -1, 500, -1));
-    EXPECT_EQ(blob().nextLevel(), "3");
-    EXPECT_EQ(user().totalStars(), 3);
+    // Some earlier builds kept them in a record by level id.
+    for (const host::Value& stored : {host::Value(host::List{nullptr, 900, 11000, nullptr, 500}),
+                                      host::Value(host::Record{{"1", 900}, {"2", 11000}, {"4", 500}})}) {
+        record().set("highScores", stored);
+        load();
+        EXPECT_THAT(scores(), testing::ElementsAre(900, 11000, -1, 500, -1)) << stored.toString();
+        EXPECT_EQ(blob().nextLevel(), "3");
+        EXPECT_EQ(user().totalStars(), 3);
 
-    blob().setLevelHighScore("3", 700);
-    blob().setLevelHighScore("1", 5);
-    load();
-    EXPECT_EQ(record().get("highScores"), (host::Record{{"1", 900}, {"2", 11000}, {"3", 700}, {"4", 500}}));
-    EXPECT_THAT(scores(), testing::ElementsAre(900, 11000, 700, 500, -1));
-    EXPECT_EQ(blob().nextLevel(), "5");
+        blob().setLevelHighScore("3", 700);
+        blob().setLevelHighScore("1", 5);
+        load();
+        EXPECT_EQ(record().get("highScores"), (host::List{nullptr, 900, 11000, 700, 500})) << stored.toString();
+        EXPECT_THAT(scores(), testing::ElementsAre(900, 11000, 700, 500, -1));
+        EXPECT_EQ(blob().nextLevel(), "5");
+    }
 }
 
 TEST_F(Save, APowerupStaysUnlockedWhenItsChargesAreSpent) {

@@ -17,10 +17,10 @@ TEST_F(FloxPlayerTest, AMergeCarriesEveryGainAndLowersNothing) {
     const struct {
         const char *field, *stashed, *held, *merged;
     } cases[] = {
-        {"highScores", R"({"1":5,"2":1,"4":0})", R"({"1":3,"2":2,"3":4})", R"({"1":5,"2":2,"3":4,"4":0})"},
-        // Records kept by level number in a list, as older builds wrote them, merge by the same levels.
-        {"highScores", "[null,5,1,null,0]", "[null,3,2,4]", R"({"1":5,"2":2,"3":4,"4":0})"},
-        {"highScores", R"({"1":"9","2":1})", R"([null,3,"x"])", R"({"1":3,"2":1})"},
+        {"highScores", "[null,5,1,null,0]", "[null,3,2,4]", "[null,5,2,4,0]"},
+        // Records kept by level id, as some earlier builds wrote them, merge by the same levels.
+        {"highScores", R"({"1":5,"2":1,"4":0})", R"({"1":3,"2":2,"3":4})", "[null,5,2,4,0]"},
+        {"highScores", R"({"1":"9","2":1,"10000":7,"x":8})", R"([null,3,"x"])", "[null,3,1]"},
         {"purchases", R"({"a":true,"c":null})", R"({"b":true})", R"({"b":true,"a":true})"},
         {"consumablesReceived", R"({"a":3,"b":1,"c":0})", R"({"a":2,"b":2})", R"({"a":3,"b":2,"c":0})"},
         {"consumablesUsed", R"({"a":3,"b":1})", R"({"a":2,"b":2})", R"({"a":3,"b":2})"},

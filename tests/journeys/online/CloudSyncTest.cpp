@@ -1,10 +1,18 @@
 #include "game/core/Data.h"
 #include "game/core/FacebookFriendsScore.h"
+#include "game/flox/FloxPlayer.h"
 #include "host/runtime/Stores.h"
 #include "support/OnlineFixture.h"
 
 namespace game {
 namespace {
+
+/// A record's high scores by level id, whichever shape it keeps them in.
+std::string scoresIn(const Value& fields) {
+    FloxPlayer record;
+    record.set("highScores", fields.get("highScores"));
+    return Value(record.highScores()).toString();
+}
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -12,7 +20,7 @@ using testing::HasSubstr;
 class CloudSync : public support::OnlineFixture {
 protected:
     static std::string localScores() { return Value(session().player().highScores()).toString(); }
-    std::string cloudScores() const { return cloudRecord(ann).get("highScores").toString(); }
+    std::string cloudScores() const { return scoresIn(cloudRecord(ann)); }
 
     const support::LocalServices::Account ann = server.signUp("Ann");
 };
@@ -24,7 +32,7 @@ TEST_F(CloudSync, AGuestsWinStaysOnTheDeviceUntilTheySignIn) {
     EXPECT_EQ(server.calls("/players/"), 0);
 
     signIn("Ann");
-    EXPECT_EQ(cloudRecord(ann).get("highScores"), (Record{{"1", outcome.score}}));
+    EXPECT_EQ(cloudRecord(ann).get("highScores"), (List{nullptr, outcome.score}));
     EXPECT_EQ(cloudRecord(ann).get("facebookID"), ann.id);
 
     launchOn("tablet");
@@ -261,7 +269,7 @@ TEST_P(FaultyServer, LosesNoProgressAtAnyStep) {
         launchOn(name);
         signIn(name);
         await([&] { return localScores() == "{1: 100, 2: 200, 3: 300}"; });
-        await([&] { return cloudRecord(account).get("highScores").toString() == localScores(); });
+        await([&] { return scoresIn(cloudRecord(account)) == localScores(); });
     }
 }
 

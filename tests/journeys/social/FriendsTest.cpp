@@ -45,7 +45,7 @@ TEST_P(Friends, TwoPlayersSeeEachOtherOnTheMapAndInTheRanking) {
     openMapAs("Ann");
     blob().setLevelHighScore("1", 1500);
     blob().setLevelHighScore("2", 900);
-    await([&] { return cloudRecord(ann).get("highScores").get("2").isNumber(); });
+    await([&] { return cloudRecord(ann).get("highScores").list().size() == 3; });
 
     openMapAs("Bob");
     await([] { return faces().size() == 2; });
@@ -55,7 +55,7 @@ TEST_P(Friends, TwoPlayersSeeEachOtherOnTheMapAndInTheRanking) {
     openLevel(1);
     EXPECT_THAT(ranking(), ElementsAre("1st 1,500"));
     blob().setLevelHighScore("1", 24000);
-    await([&] { return cloudRecord(bob).get("highScores").get("1").isNumber(); });
+    await([&] { return cloudRecord(bob).get("highScores").list().size() == 2; });
 
     openMapAs("Ann");
     await([] { return faces().size() == 2; });

@@ -25,9 +25,11 @@ public:
     const Record& consumablesUsed() const { return get("consumablesUsed").record(); }
     void setConsumablesUsed(Record counts) { set("consumablesUsed", std::move(counts)); }
 
-    /// Level id to best score. Records kept by level number in a list, as older builds wrote them, read the same.
+    /// Level id to best score. The record keeps them in a list by level number, with nothing at 0; a record kept by
+    /// level id, as some earlier builds wrote it, reads the same.
     Record highScores() const;
-    void setHighScores(Record scores) { set("highScores", std::move(scores)); }
+    /// Stored in a list by level number.
+    void setHighScores(const Record& scores);
     std::optional<double> highScore(std::string_view levelID) const;
     /// The first level without a score, or the last when all have one.
     int nextLevel(int levelCount) const;
