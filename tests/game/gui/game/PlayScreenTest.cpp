@@ -7,9 +7,11 @@
 #include "game/gui/game/GamePowerups.h"
 #include "game/gui/game/GameStars.h"
 #include "game/gui/game/GridTile.h"
+#include "game/gui/game/fx/FXAvatarBonus.h"
 #include "game/gui/game/fx/FXColorBurst.h"
 #include "game/gui/game/fx/FXTextBigEffect.h"
 #include "game/models/GameState.h"
+#include "host/gpu/Container.h"
 #include "host/runtime/Stage.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
@@ -103,6 +105,65 @@ TEST_P(PlayScreen, AFullScoreBarStaysOnTheScreen) {
             EXPECT_LE(bounds.right(), lumenkit::lk::scene().width() + 0.01);
         }
         lumenkit::lk::flow().currentScreen()->refreshLayout();
+    }
+}
+
+// New tiles drop in across the goal strip and the moves tab, so no container on their way may cut them off.
+TEST_P(PlayScreen, ARefillFallsInFromAboveTheBoardUncut) {
+    startOn(R"(<grid_layout rows="4" cols="4"/>)");
+    drive::Player(game(), drive::Skill::skilled()).move();
+    const host::Rect board = game::board().tilet().content()->boundsIn(nullptr);
+
+    const lumenkit::lkGpuAnimatedSpriteNode* falling = nullptr;
+    for (int frame = 0; frame < 300 && !falling; ++frame) {
+        game().frames();
+        for (const game::Cell cell : game::gameState().grid.cells()) {
+            const auto& icon = game::tileAt(cell).tileIcon();
+            if (icon.content()->boundsIn(nullptr).bottom() < board.y) falling = &icon;
+        }
+    }
+    ASSERT_TRUE(falling) << "no refill started above the board";
+    for (const host::SceneObject* above = falling->content()->parent(); above; above = above->parent()) {
+        const auto* container = dynamic_cast<const host::gpu::Container*>(above);
+        if (!container || !container->clipRect()) continue;
+        const host::Rect within = falling->content()->boundsIn(container);
+        const host::Rect& clip = *container->clipRect();
+        EXPECT_TRUE(clip.x <= within.x && clip.y <= within.y && within.right() <= clip.right() &&
+                    within.bottom() <= clip.bottom());
+    }
+}
+
+// Effect art is made at half resolution: on the board a burst shows at twice its pixels, over the avatar at its pixels.
+TEST_P(PlayScreen, BurstsShowAtTwiceTheirPixelsOnTheBoardAndAtTheirPixelsOverTheAvatar) {
+    startLevel("2");
+    const auto scaleIn = [](const lumenkit::lkGpuAnimatedSpriteNode& sprite, const lumenkit::lkSceneNode& space) {
+        const host::SceneObject& art = *sprite.content();
+        return art.boundsIn(&*space.content()).width / art.boundsIn(&art).width;
+    };
+    game::FXPool& fx = game::fx();
+    const std::vector<game::FXColorBurst*> bursts{
+        &fx.getEffect<game::FXNormalBreak>(), &fx.getEffect<game::FXSuperBreak>(), &fx.getEffect<game::FXDoubleBreak>(),
+        &fx.getEffect<game::FXFavoredBreakUnderlay>(), &fx.getEffect<game::FXChangeColor>()};
+    for (game::FXColorBurst* burst : bursts) {
+        burst->play(2);
+        burst->attach(game::board().fxt());
+        const auto sprites = onScreen<lumenkit::lkGpuAnimatedSpriteNode>(*burst);
+        ASSERT_FALSE(sprites.empty());
+        for (const auto* sprite : sprites) EXPECT_NEAR(scaleIn(*sprite, game::board().fxt()), 2, 1e-9);
+    }
+    if (game::isDragonSkin()) {
+        lumenkit::shout(game::msg::doAvatarBonusEffect, 2);
+        auto& display = *onScreen<game::GameDisplay>().at(0);
+        const host::SceneObject* bonus = &*onScreen<game::FXAvatarBonus>().at(0)->gpuTransform().content();
+        int shown = 0;
+        for (game::FXColorBurst* burst : onScreen<game::FXColorBurst>()) {
+            if (burst->gpuTransform().content()->parent() != bonus) continue;
+            for (const auto* sprite : onScreen<lumenkit::lkGpuAnimatedSpriteNode>(*burst)) {
+                EXPECT_NEAR(scaleIn(*sprite, display.gpuTransform()), 1, 1e-9);
+                ++shown;
+            }
+        }
+        EXPECT_EQ(shown, 2) << "a break and its underlay";
     }
 }
 
