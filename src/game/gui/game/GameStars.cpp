@@ -12,8 +12,8 @@ namespace {
 struct Look {
     /// How far the bar's pictures sit above the frame's middle.
     double lift;
-    /// The fill's margin at each end.
-    double inset;
+    /// Where the fill starts. Its full width is still the frame's, like the stars' places.
+    double fillX;
     double troughStretch;
     /// Rows of dots, and a marker at each of the first two stars.
     bool ornate;
@@ -30,13 +30,13 @@ void GameStars::onCreate() {
     const double middle = frame().center().y - look().lift;
     const std::vector<double>& thresholds = gameState().starScores;
     _progressMax = thresholds.back();
-    const auto xOf = [&](double score) { return look().inset + (frame().width() - 2 * look().inset) * shareOf(score); };
+    const auto xOf = [&](double score) { return frame().width() * shareOf(score); };
 
     _background = addPicture(*this, "scoreBar_barInside");
     _background->setScaleY(look().troughStretch);
     centerAcrossAt(_background, frame(), middle);
     _barFill = addPicture(*this, "scoreBar_fill").smooth(false);
-    _barFill->setPosition(look().inset, middle - _barFill->height() / 2);
+    _barFill->setPosition(look().fillX, middle - _barFill->height() / 2);
     if (look().ornate) addDots(bottomOf(_background));
     const std::array bars{&_bar1, &_bar2, &_bar3};
     for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -53,7 +53,9 @@ void GameStars::onCreate() {
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         StarWidget& star = stars()[i]->attach();
         star.setAchieved(false);
-        star.setTransformPosition(std::min(xOf(thresholds[i]), frame().width() - star.frame().width() / 2), 7);
+        // The last star stands its own half inside the bar's end.
+        const bool last = i + 1 == thresholds.size();
+        star.setTransformPosition(last ? frame().width() - star.frame().width() / 2 : xOf(thresholds[i]), 7);
     }
     setProgress(gameState().currentScore);
 }
@@ -78,7 +80,7 @@ void GameStars::setProgress(double score) {
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         if (score >= thresholds[i]) stars()[i]->setAchieved(true);
     }
-    _barFill->setWidth((frame().width() - 2 * look().inset) * shareOf(score));
+    _barFill->setWidth(frame().width() * shareOf(score));
 }
 
 void GameStars::updateScore() {

@@ -94,16 +94,31 @@ TEST_P(PlayScreen, OnATallScreenTheWidgetsKeepTheirSizesAndTheSpareHeightOpensAs
     EXPECT_NEAR(bottom(bar), 1560 / (720.0 / 640), 1e-9);
 }
 
-TEST_P(PlayScreen, AFullScoreBarStaysOnTheScreen) {
+// The fill runs the frame's width from its start when full, past the dragon bar's end; the stars stand at their
+// thresholds' shares of that width, the last one inside the bar's end.
+TEST_P(PlayScreen, AFullScoreBarRunsTheFramesWidthAndItsStarsStandAtTheirThresholds) {
     startLevel("2");
     auto& bar = *onScreen<game::GameStars>().at(0);
-    bar.setProgress(game::gameState().starScores.back() * 2);
+    const std::vector<double>& thresholds = game::gameState().starScores;
+    const auto onBar = [&](const lumenkit::lkSceneNode& node) {
+        return node.content()->boundsIn(&*bar.gpuTransform().content());
+    };
+    bar.setProgress(0);
+    const lumenkit::lkGpuSpriteNode* fill = nullptr;
+    for (const lumenkit::lkGpuSpriteNode* picture : onScreen<lumenkit::lkGpuSpriteNode>(bar)) {
+        if (onBar(*picture).width < 1e-9) fill = picture;
+    }
+    ASSERT_TRUE(fill);
+
+    bar.setProgress(thresholds.back() * 2);
     for (int pass = 0; pass < 2; ++pass) {
-        for (const lumenkit::lkGpuSpriteNode* picture : onScreen<lumenkit::lkGpuSpriteNode>(bar)) {
-            const host::Rect bounds = picture->content()->boundsIn(nullptr);
-            EXPECT_GE(bounds.x, -0.01);
-            EXPECT_LE(bounds.right(), lumenkit::lk::scene().width() + 0.01);
-        }
+        EXPECT_NEAR(onBar(*fill).x, game::isCakeSkin() ? 0 : 10, 1e-9);
+        EXPECT_NEAR(onBar(*fill).width, 640, 1e-9);
+        const auto stars = onScreen<game::StarWidget>(bar);
+        ASSERT_EQ(stars.size(), 3U);
+        for (std::size_t i = 0; i < 2; ++i)
+            EXPECT_NEAR(stars[i]->transformX(), 640 * thresholds[i] / thresholds[2], 1e-9);
+        EXPECT_DOUBLE_EQ(stars[2]->transformX(), 624);
         lumenkit::lk::flow().currentScreen()->refreshLayout();
     }
 }
