@@ -273,6 +273,26 @@ TEST_P(Inbox, FitsEveryScreenAndKeepsItsLayoutWhenLaidOutAgain) {
     }
 }
 
+TEST_P(Inbox, ShowsEveryNameWholeInItsBoxAndLettersTheGamesFontsLackInTheDevicesFont) {
+    sendToAnn(server.signUp("Дмитрий Петров"), "ask");
+    sendToAnn(server.signUp("Maximilianusalexander Longfellow"), "gift");
+    sendToAnn(bob, "gift");
+    openAnnsInbox(5);
+    EXPECT_THAT(captions(), ElementsAre("Help Дмитрий!", "From: Maximilianusalexander", "From: Bob"));
+
+    const auto parts = onScreen<InboxListName>();
+    const lkGpuTextNode& latin = *parts.at(2)->creations<lkGpuTextNode>().at(0);
+    for (const auto* part : parts) {
+        const lkGpuTextNode& name = *part->creations<lkGpuTextNode>().at(0);
+        SCOPED_TRACE(name.text());
+        EXPECT_EQ(name.field().style().fontName == "_sans", part == parts.at(0));
+        EXPECT_EQ(name.fontSize(), latin.fontSize());
+        const Rect letters = name.bounds();
+        EXPECT_TRUE(letters.x >= 0 && letters.y >= 0 && letters.right() <= name.width() &&
+                    letters.bottom() <= name.height());
+    }
+}
+
 TEST_P(Inbox, OffersASignInUntilOneSucceeds) {
     sendToAnn(bob, "gift");
     openMapAs("Ann", false);

@@ -52,9 +52,8 @@ void InboxListName::onCreate() {
 
 void InboxListName::setup(const InboxMessage& message) {
     const std::string caption = captionOf(message);
-    const bool foreign = needsDeviceFont(caption);
-    _friendname->setFont(foreign ? "_sans" : nameFormat().fontName);
-    _friendname->setFontSize(foreign ? 26 : nameFormat().fontSize);
+    // The device's font, at the same size and in the same box, for letters that the game's fonts lack.
+    _friendname->setFont(needsDeviceFont(caption) ? "_sans" : nameFormat().fontName);
     _friendname->setText(caption);
 }
 
