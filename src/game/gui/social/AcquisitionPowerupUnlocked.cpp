@@ -39,12 +39,7 @@ constexpr Look dragon{.sheet = "settings_bkg",
 
 const Look& look() { return isCakeSkin() ? cake : dragon; }
 
-// The text has its own line break, and shrinks rather than get a second one.
-lkGpuTextFormat descriptionFormat() {
-    lkGpuTextFormat format = popupBody(atSize(Skin::AVATAR_PURCHASE_DESC, 50));
-    format.wordWrap = false;
-    return format;
-}
+lkGpuTextFormat descriptionFormat() { return popupBody(atSize(Skin::AVATAR_PURCHASE_DESC, 50)); }
 
 } // namespace
 
