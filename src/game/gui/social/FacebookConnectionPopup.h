@@ -20,7 +20,6 @@ private:
     Link<lkGpuTextNode> _title;
     Link<lkGpuTextNode> _description;
     Link<lkGpuSpriteNode> _spinner;
-    /// Takes the spinner's place once the outcome is known.
 };
 
 /// The state for an owner of a connect button: "connected" or "not_connected".
