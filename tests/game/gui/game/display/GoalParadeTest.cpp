@@ -229,6 +229,16 @@ TEST_P(GoalParadeTest, TheStripFollowsTheGoalListThroughAWholeLevelAndTheWinIsAn
     EXPECT_TRUE(game().runUntil([&] { return bonus.alpha() >= 1; }, 3));
 }
 
+/// Where an image's pixels fall on the stage.
+Rect drawnOnStage(const host::gpu::Image& image) {
+    const Rect box = image.localBounds();
+    const Rect& trim = image.texture()->trim();
+    const Point from = image.localToGlobal({trim.x * box.width, trim.y * box.height});
+    const Point to = image.localToGlobal({trim.right() * box.width, trim.bottom() * box.height});
+    return Rect::between(from, to);
+}
+
+// A gem's box may reach past the screen's edge; what is drawn in it may not.
 TEST_P(GoalParadeTest, CountsStayOnScreenAndClearOfEachOther) {
     for (const Size size : {Size{640, 1136}, Size{1080, 2340}}) {
         options.launch.stageSize = size;
@@ -240,7 +250,17 @@ TEST_P(GoalParadeTest, CountsStayOnScreenAndClearOfEachOther) {
                 EXPECT_LE(width, 86) << "a long health bar wraps";
                 EXPECT_GT(counter->gpuTransform().localToGlobal({}).x, taken);
                 // The last one may end on the edge itself: under a pixel past it shows nothing.
-                EXPECT_LT(counter->gpuTransform().localToGlobal({width, 0}).x, size.width + 0.5);
+                const double edge = size.width + 0.5;
+                if (!dynamic_cast<GoalGemWidget*>(counter)) {
+                    EXPECT_LT(counter->gpuTransform().localToGlobal({width, 0}).x, edge);
+                    continue;
+                }
+                for (const lkGpuTextNode* count : onScreen<lkGpuTextNode>(*counter)) {
+                    EXPECT_LT(count->localToGlobal({count->bounds().right(), 0}).x, edge) << count->text();
+                }
+                for (const lkGpuSpriteNode* picture : onScreen<lkGpuSpriteNode>(*counter)) {
+                    EXPECT_LT(drawnOnStage(picture->image()).right(), edge);
+                }
             }
             taken = onStage(goal, 36).x;
         }
@@ -262,15 +282,6 @@ TEST_P(DragonParade, TheTreasuresOfAFullStripStayOnScreen) {
             EXPECT_LT(icon.localToGlobal({right, 0}).x, size.width + 0.5) << "at " << size.width << " wide";
         }
     }
-}
-
-/// Where an image's pixels fall on the stage.
-Rect drawnOnStage(const host::gpu::Image& image) {
-    const Rect box = image.localBounds();
-    const Rect& trim = image.texture()->trim();
-    const Point from = image.localToGlobal({trim.x * box.width, trim.y * box.height});
-    const Point to = image.localToGlobal({trim.right() * box.width, trim.bottom() * box.height});
-    return Rect::between(from, to);
 }
 
 // The last slot stands nearer the screen's edge than the rest. A pose that reaches the edge of its canvas is cut

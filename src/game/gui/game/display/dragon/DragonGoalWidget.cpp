@@ -13,8 +13,6 @@ namespace {
 
 constexpr double goalWidth = 128;
 constexpr double gemHop = 32;
-/// From a goblin's ear to the far side of its gem.
-constexpr double artWidth = 121;
 
 struct Look {
     const char* runSound;
@@ -59,15 +57,6 @@ void DragonGoalWidget::dress() {
     if (info().type != Globals::OBJECTIVE_HEALTH) return;
     _healthbar = create<GoalHealthBarWidget>();
     _healthbar->setup(info());
-}
-
-/// Only the pictures shrink, about the goal's foot, and only as far as the neighbours need; the hit area stays as
-/// it is.
-void DragonGoalWidget::fitInto(double room) {
-    const double scale = std::min(1.0, room / artWidth);
-    const Point pivot = Point{goalWidth / 2, frame().height()} * (1 - 1 / scale);
-    gpuTransform().setScale(scale);
-    gpuTransform().setPivot(pivot.x, pivot.y);
 }
 
 void DragonGoalWidget::onRefreshLayout() {

@@ -15,8 +15,6 @@ class DragonGoalWidget final : public GoalWidget {
 public:
     static void declare(Type<DragonGoalWidget>& type);
 
-    /// Makes the goal small enough to stand beside its neighbours.
-    void fitInto(double room);
     /// Calls on the dragon for one fireball a point.
     void updateProgress(int points) override;
     Point getFireBallGlobalTargetPosition();

@@ -12,7 +12,6 @@ void GameDisplayGoalsDragon::onCreate() {
 GoalWidget& GameDisplayGoalsDragon::createGoal() {
     auto& goal = create<DragonGoalWidget>();
     goal.setTransformY(lk::irand(2, 10));
-    goal.fitInto(spacing());
     // Behind the goal before it, whose count must stay readable.
     goal.gpuTransform().toBack();
     return goal;
