@@ -4,6 +4,7 @@
 #include "game/gui/game/display/GoalsRemaining.h"
 #include "game/gui/game/display/PatternBadge.h"
 #include "game/gui/game/display/VictoryBanner.h"
+#include "game/gui/game/display/dragon/DragonGoalWidget.h"
 #include "game/gui/game/display/dragon/GoalGemWidget.h"
 #include "game/gui/game/display/dragon/GoalHealthBarWidget.h"
 #include "game/gui/game/display/dragon/GoalImpWidget.h"
@@ -269,6 +270,32 @@ TEST_P(GoalParadeTest, CountsStayOnScreenAndClearOfEachOther) {
 
 class DragonParade : public GoalParadeTest {};
 INSTANTIATE_TEST_SUITE_P(Dragon, DragonParade, testing::Values("dragon"));
+
+// In the goal's own units: a health goblin stands left of the middle with its gem in front of it; a shield goblin,
+// at half the scale, stands right of it with the gem on its back.
+TEST_P(DragonParade, EachKindOfGoalStandsWhereItsLayoutSays) {
+    struct Layout {
+        const char* type;
+        double impScale, impX, gemX, gemY;
+        Point target;
+    };
+    for (const Layout& want :
+         {Layout{"health", 0.25, 46, 64, 170, {46.75, 210}}, Layout{"shield", 0.125, 78, 56, 164, {64, 178}}}) {
+        startWith(1, {{want.type, 3}});
+        auto& widget = dynamic_cast<DragonGoalWidget&>(goal(0));
+        auto& imp = *onScreen<GoalImpWidget>(widget).at(0);
+        EXPECT_EQ(imp.transformScale(), want.impScale) << want.type;
+        EXPECT_EQ(Point(imp.transformX(), imp.transformY()), Point(want.impX, 192)) << want.type;
+        const lkGpuTransformNode& gem = onScreen<GoalGemWidget>(widget).at(0)->gpuTransform();
+        EXPECT_EQ(Point(gem.x(), gem.y()), Point(want.gemX, want.gemY)) << want.type;
+        const Point target = widget.gpuTransform().globalToLocal(widget.getFireBallGlobalTargetPosition());
+        EXPECT_NEAR(target.x, want.target.x, 1e-6) << want.type;
+        EXPECT_NEAR(target.y, want.target.y, 1e-6) << want.type;
+        for (GoalHealthBarWidget* bar : onScreen<GoalHealthBarWidget>(widget)) {
+            EXPECT_EQ(Point(bar->transformX(), bar->transformY()), Point(46 - 39.0 / 2, 170 - 86 - 7 - 4));
+        }
+    }
+}
 
 // The last slot's centre is nearer the screen's edge than half a gem, so the treasure must be narrower than its gem.
 TEST_P(DragonParade, TheTreasuresOfAFullStripStayOnScreen) {
