@@ -41,6 +41,13 @@ TEST_F(LevelSetup, ALayoutIsNamedDrawnOrSized) {
     EXPECT_EQ(build(R"(<grid_layout rows="3" cols="4"/>)").grid, IntGrid(4, 3, 1));
 }
 
+// A new game state starts with a default drag limit, which no level keeps.
+TEST_F(LevelSetup, ADragLastsAsLongAsItsLevelSaysOrForEver) {
+    startLevel("2");
+    EXPECT_EQ(build("").dragTimelimit, 0);
+    EXPECT_EQ(build("<drag_timer>2.5</drag_timer>").dragTimelimit, 2.5);
+}
+
 TEST_F(LevelSetup, ChunksAreShuffledButNeverMixed) {
     startLevel("2");
     std::set<std::string> orders;
