@@ -1,7 +1,9 @@
 #include "game/User.h"
 #include "game/core/Blob.h"
 #include "game/core/Tutorial.h"
+#include "game/gui/tutorials/BoardBounds.h"
 #include "game/gui/tutorials/widgets/TutorialFrame.h"
+#include "game/gui/tutorials/widgets/TutorialSpeechBubble.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "support/GameFixture.h"
 
@@ -9,6 +11,13 @@ namespace {
 
 using drive::Player;
 using drive::Skill;
+
+/// A lesson's bubble: its size, and how far its top lies below the board's top, in board heights and units.
+struct Bubble {
+    double width, height, ofBoard, offset;
+};
+constexpr Bubble tapBubble{320, 240, 0.1, 0};
+constexpr Bubble aboveBoard{260, 120, 0, -78};
 
 struct TutorialJourney : support::SkinFixture {
     bool awaitMove() { return Player(game(), Skill::skilled()).awaitMove(); }
@@ -43,6 +52,19 @@ struct TutorialJourney : support::SkinFixture {
         EXPECT_NEAR(center.y, play().center(cell).y, 1) << cell.column << ", " << cell.row;
     }
 
+    /// The lesson shows one bubble, centred across.
+    static void expectBubble(const Bubble& want) {
+        auto& tutorial =
+            dynamic_cast<lumenkit::lkWidget&>(*lumenkit::lk::singleton<game::Tutorial>().currentTutorial());
+        const auto bubbles = onScreen<game::TutorialSpeechBubble>(tutorial);
+        ASSERT_EQ(bubbles.size(), 1U);
+        game::TutorialSpeechBubble& bubble = *bubbles[0];
+        const host::Rect board = game::boardBoundsIn(tutorial);
+        EXPECT_EQ(host::Rect(bubble.transformX(), bubble.transformY(), bubble.frame().width(), bubble.frame().height()),
+                  host::Rect((tutorial.frame().width() - want.width) / 2,
+                             board.y + want.ofBoard * board.height + want.offset, want.width, want.height));
+    }
+
     void expectBoardToBeLocked() {
         const drive::Play before = play();
         game().drag(drive::Path{{2, 3}, {2, 4}});
@@ -52,10 +74,12 @@ struct TutorialJourney : support::SkinFixture {
 
 TEST_P(TutorialJourney, LevelOneTeachesThreeDragsThatCostNoMove) {
     startLevel("1");
+    const std::array<Bubble, 3> bubbles{Bubble{260, 120, 0.5, 0}, aboveBoard, aboveBoard};
     int step = 0;
     for (const drive::Path& drag : Player::guidedDrags("1")) {
         ASSERT_TRUE(awaitMove());
         awaitCopy("tutorial_first_" + std::to_string(++step));
+        expectBubble(bubbles.at(step - 1));
         expectFrameAround(drag.back());
         expectWrongDragsToChangeNothing(drag);
         game().drag(drag);
@@ -79,24 +103,32 @@ TEST_P(TutorialJourney, TheShieldResetsAfterAShortMoveAndFallsToTheHeldOne) {
     for (const char* text : {"tutorial_shield_1", "tutorial_shield_2"}) {
         game().runUntil([&] { return play().stage == "game"; });
         awaitCopy(text);
+        expectBubble(tapBubble);
         tap("tutThingClicked");
     }
+    awaitCopy("tutorial_shield_3");
+    expectBubble({260, 120, -0.25, 0});
     expectFrameAround(drags[0].back());
     expectWrongDragsToChangeNothing(drags[0]);
     game().drag(drags[0]);
     awaitCopy("tutorial_shield_4");
+    expectBubble(aboveBoard);
     ASSERT_TRUE(awaitMove());
     expectFrameAround(drags[1].back());
     game().drag(drags[1]);
 
     awaitCopy("tutorial_shield_5");
+    expectBubble(tapBubble);
     EXPECT_EQ(play().goals.at(0).progress, 0);
     ASSERT_TRUE(awaitMove());
+    awaitCopy("tutorial_shield_6");
+    expectBubble({440, 200, 0, -130});
     expectFrameAround(drags[2].back());
     game().drag(drags[2]);
     game().seconds(2);
     EXPECT_EQ(play().logic, "frozen");
     awaitCopy("tutorial_shield_7");
+    expectBubble(aboveBoard);
     // The corner of the L, which counts twice.
     expectFrameAround({1, 3});
     tap("tutThingClicked");
