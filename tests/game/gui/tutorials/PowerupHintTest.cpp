@@ -1,5 +1,8 @@
 #include "game/core/Blob.h"
+#include "game/core/Tutorial.h"
+#include "game/gui/Layout.h"
 #include "game/gui/tutorials/widgets/PowerupInUse.h"
+#include "game/gui/tutorials/widgets/TutorialNewPowerup.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "support/GameFixture.h"
@@ -58,6 +61,43 @@ TEST_P(PowerupHint, TheIconAndTheWordsKeepTheirInsets) {
     EXPECT_EQ(words.x(), icon.width() + (cake ? 15 : 25));
     EXPECT_EQ(words.width(), 400 - (icon.width() + 30));
     EXPECT_EQ(words.y(), (130 - words.height()) / 2);
+}
+
+// The count sits on its badge at the icon's corner, between the title and the words.
+TEST_P(PowerupHint, TheUnlockPopupPutsTheCountOnTheIconsBadge) {
+    options.launch.parameters["level"] = "17";
+    launch();
+    awaitText("Powerup Unlocked!");
+    const auto& tutorial = *lumenkit::lk::singleton<game::Tutorial>().currentTutorial();
+    game::TutorialNewPowerup& popup = *onScreen<game::TutorialNewPowerup>(tutorial).at(0);
+    const host::Size sheet = popup.frame().size();
+    // Made last: the cake's button behind the icon, the icon, and the badge; the count is the last text.
+    const auto pictures = onScreen<lumenkit::lkGpuSpriteNode>(popup);
+    const auto texts = onScreen<lumenkit::lkGpuTextNode>(popup);
+    ASSERT_GE(pictures.size(), 3U);
+    ASSERT_EQ(texts.size(), 3U);
+    lumenkit::lkGpuSpriteNode& badge = *pictures.end()[-1];
+    lumenkit::lkGpuSpriteNode& icon = *pictures.end()[-2];
+    lumenkit::lkGpuTextNode& count = *texts[2];
+    EXPECT_EQ(count.text(), "5");
+    if (game::isCakeSkin()) {
+        lumenkit::lkGpuSpriteNode& button = *pictures.end()[-3];
+        const host::Point corner{(sheet.width - game::widthOf(button)) / 2,
+                                 (sheet.height - game::heightOf(button)) / 2};
+        EXPECT_EQ(button.position(), corner);
+        EXPECT_EQ(icon.position(), corner);
+        EXPECT_EQ(badge.position(), corner);
+        EXPECT_EQ(count.position(), corner + host::Point(55, 65));
+    } else {
+        EXPECT_EQ(icon.position(),
+                  host::Point((sheet.width - game::widthOf(icon)) / 2, (sheet.height - game::heightOf(icon)) / 2));
+        EXPECT_EQ(badge.position(), icon.position() + host::Point(5, 0));
+        EXPECT_EQ(count.position(), badge.position() + host::Point(59, 77));
+    }
+    for (const auto& [text, middle] : {std::pair{texts[0], 0.25}, std::pair{texts[1], 0.75}}) {
+        EXPECT_DOUBLE_EQ(text->y() + game::heightOf(*text) / 2, middle * sheet.height) << text->text();
+        EXPECT_DOUBLE_EQ(text->x() + game::widthOf(*text) / 2, sheet.width / 2) << text->text();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, PowerupHint, support::bothSkins);
