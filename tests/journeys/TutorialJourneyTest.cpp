@@ -4,6 +4,7 @@
 #include "game/gui/tutorials/BoardBounds.h"
 #include "game/gui/tutorials/widgets/TutorialFrame.h"
 #include "game/gui/tutorials/widgets/TutorialSpeechBubble.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuShapeNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
 #include "support/GameFixture.h"
 
@@ -59,6 +60,7 @@ struct TutorialJourney : support::SkinFixture {
         const auto bubbles = onScreen<game::TutorialSpeechBubble>(tutorial);
         ASSERT_EQ(bubbles.size(), 1U);
         game::TutorialSpeechBubble& bubble = *bubbles[0];
+        EXPECT_EQ(onScreen<lumenkit::lkGpuShapeNode>(bubble).size(), 1U) << "a panel without a rim";
         const host::Rect board = game::boardBoundsIn(tutorial);
         EXPECT_EQ(host::Rect(bubble.transformX(), bubble.transformY(), bubble.frame().width(), bubble.frame().height()),
                   host::Rect((tutorial.frame().width() - want.width) / 2,
