@@ -1,7 +1,10 @@
 #include "game/User.h"
 #include "game/core/Blob.h"
 #include "game/gui/game/Board.h"
+#include "game/gui/game/powerups/PowerupBreakCrossEffect.h"
 #include "game/models/GameState.h"
+#include "host/gpu/Container.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "support/StagedLevel.h"
 
 namespace game {
@@ -49,6 +52,24 @@ TEST_P(Powerups, TheCrossStopsAtAHoleAndCostsAChargeButNoMove) {
     EXPECT_EQ(play().moves, 5);
     EXPECT_EQ(blob().consumableCount("powerup1"), 1);
     EXPECT_EQ(events("used_powerup").at(0).get("powerup_id"), "powerup1");
+}
+
+// Four beams, right, down, left and up, that run on past the board's edges, over the goals and the score.
+TEST_P(Powerups, TheCrossBeamsAreNotCutAtTheBoard) {
+    stage({.board = holed});
+    tapPowerup(cross);
+    tapTile({2, 2});
+    const auto crosses = onScreen<PowerupBreakCrossEffect>();
+    ASSERT_EQ(crosses.size(), 1U);
+    std::vector<double> turns;
+    for (const lkGpuAnimatedSpriteNode* beam : onScreen<lkGpuAnimatedSpriteNode>(*crosses[0])) {
+        turns.push_back(beam->rotation());
+    }
+    EXPECT_THAT(turns, ElementsAre(0, 90, 180, 270));
+    for (const host::SceneObject* node = crosses[0]->gpuTransform().content().get(); node; node = node->parent()) {
+        const auto* layer = dynamic_cast<const host::gpu::Container*>(node);
+        EXPECT_FALSE(layer && layer->clipRect());
+    }
 }
 
 TEST_P(Powerups, TheOtherShapesCanBeNamedInTheData) {
