@@ -1,7 +1,11 @@
 #include "game/User.h"
+#include "game/gui/avatars/AvatarDescriptionPopup.h"
+#include "game/gui/levelinfo/LevelInfoStarScores.h"
+#include "game/gui/levelinfo/LevelInfoStarScoresBar.h"
 #include "game/gui/map/MapScreen.h"
 #include "game/gui/results/ResultsScreen.h"
 #include "game/models/GameState.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "support/LoopFixture.h"
 
 namespace game {
@@ -16,6 +20,13 @@ protected:
         gameState().currentScore = 1234.5;
         user().changeScreen<ResultsScreen>();
     }
+
+    /// The best score, the bar and the next star, without the gaps between them.
+    static void expectScoresHeight(double nextStar) {
+        LevelInfoStarScores& scores = *onScreen<LevelInfoStarScores>().at(0);
+        const double bar = scores.creations<LevelInfoStarScoresBar>().at(0)->frame().height();
+        EXPECT_DOUBLE_EQ(scores.frame().height(), 58 + bar + nextStar);
+    }
 };
 INSTANTIATE_TEST_SUITE_P(Skins, LevelScreens, support::bothSkins);
 
@@ -23,12 +34,31 @@ TEST_P(LevelScreens, AScoreAtAThresholdCountsThatStar) {
     startOnMapAfter(1);
     openLevel(0);
     EXPECT_THAT(drive::texts(), testing::IsSupersetOf({"High Score: 1,050", "Next Star: 1,200"}));
+    expectScoresHeight(36 + 6);
 
     blob().setLevelHighScore("1", 1200);
     pressBack();
     awaitMap();
     openLevel(0);
     EXPECT_FALSE(showsText("Next Star"));
+    expectScoresHeight(0);
+}
+
+TEST_P(LevelScreens, OnlyCurlysDescriptionStartsHigherInTheDragonSkin) {
+    for (const auto& [avatar, dragonShare] : {std::pair{"avatar3", 0.93}, {"avatar4", 0.7}}) {
+        startOnMap();
+        blob().setSelectedAvatar(avatar);
+        openNewestLevel();
+        tap("selectedAvatarClicked");
+        AvatarDescriptionPopup& popup = *onScreen<AvatarDescriptionPopup>().at(0);
+        // The description is made first, then the title.
+        const std::vector<lkGpuTextNode*> texts = popup.creations<lkGpuTextNode>();
+        ASSERT_EQ(texts.size(), 2);
+        const lkGpuTextNode& title = *texts[1];
+        EXPECT_EQ(title.text(), copy(std::string(avatar) + "_purchase_desc_title"));
+        const double share = isDragonSkin() ? dragonShare : 0.93;
+        EXPECT_NEAR(texts[0]->y(), title.y() + share * title.height(), 1e-9) << avatar;
+    }
 }
 
 TEST_P(LevelScreens, TheCarouselWrapsAroundAndSavesEveryStep) {

@@ -1,7 +1,10 @@
 #include "game/gui/map/LevelNodeWidget.h"
 #include "game/gui/map/lives/HeartCountdown.h"
+#include "game/gui/nohearts/NoMoreHeartsWidget.h"
 #include "host/runtime/Stage.h"
 #include "lumenkit/plugins/console/lkCommandManager.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "support/LoopFixture.h"
 
 namespace game {
@@ -93,6 +96,47 @@ TEST_P(Map, TheNotificationSwitchIsSavedAndReportsOnlyGoingOff) {
     for (const auto& [across, on] : {std::pair{40, false}, {40, false}, {-40, true}, {-40, true}}) {
         swipe(middle, across);
         EXPECT_EQ(blob().notifications(), on) << across;
+    }
+}
+
+TEST_P(Map, TheHeartsPanelKeepsItsTimerBesideItsHeartAndItsCloseAtTheTopRight) {
+    startOnMap();
+    tap("heartsClicked");
+    awaitScreen("NoMoreHeartsScreen");
+    NoMoreHeartsWidget& panel = *onScreen<NoMoreHeartsWidget>().at(0);
+
+    // The close art lies in the panel's top right corner, its reach reaching past it.
+    const host::Rect reach = game().findTarget("closeButtonClicked")->area;
+    const double scale = panel.transformScale();
+    const Size art{reach.width / 1.6, reach.height / 1.6};
+    EXPECT_NEAR(reach.x + art.width * (0.5 / 1.6 + 1), panel.transformX() + scale * panel.frame().width(), 1e-6);
+    EXPECT_NEAR(reach.y + art.height * 0.5 / 1.6, panel.transformY(), 1e-6);
+
+    lkGpuTextNode* timer = nullptr;
+    for (lkGpuTextNode* text : panel.creations<lkGpuTextNode>()) {
+        if (text->text().find("HEARTS FULL!") != std::string::npos) timer = text;
+    }
+    ASSERT_TRUE(timer);
+    const auto beside = [&](auto&& touches) -> const lkGpuSpriteNode& {
+        for (const lkGpuSpriteNode* picture : panel.creations<lkGpuSpriteNode>()) {
+            if (picture->x() < timer->x() && touches(*picture)) return *picture;
+        }
+        throw std::runtime_error("nothing left of the timer");
+    };
+    if (isDragonSkin()) {
+        // Twice the heart's width and half its height, level with it.
+        const lkGpuSpriteNode& heart = beside([&](const lkGpuSpriteNode& picture) {
+            return std::abs(picture.y() + picture.height() / 2 - (timer->y() + timer->height() / 2)) < 1e-6;
+        });
+        EXPECT_EQ(timer->fontSize(), 32);
+        EXPECT_DOUBLE_EQ(timer->width(), 2 * heart.width());
+        EXPECT_DOUBLE_EQ(timer->height(), heart.height() / 2);
+    } else {
+        // Half the countdown box, from two fifths across it.
+        const lkGpuSpriteNode& box = beside([&](const lkGpuSpriteNode& picture) { return picture.y() == timer->y(); });
+        EXPECT_DOUBLE_EQ(timer->width(), box.width() / 2);
+        EXPECT_DOUBLE_EQ(timer->height(), box.height());
+        EXPECT_DOUBLE_EQ(timer->x(), box.x() + 0.4 * box.width());
     }
 }
 

@@ -35,6 +35,15 @@ TEST_F(MapBadges, ShowWhereThePlayerAndTheirFriendsStand) {
     await([] { return badges().size() == 2; });
     const Badges expected{{"1", ann.id}, {"3", bob.id}};
     EXPECT_EQ(badges(), expected);
+    // Shown at two fifths, in the node's bottom right corner.
+    for (lkElement* tagged : lkElement::tagList("level_node_widget")) {
+        auto& node = static_cast<LevelNodeWidget&>(*tagged);
+        for (MapPlayerPortrait* badge : node.creations<MapPlayerPortrait>()) {
+            EXPECT_DOUBLE_EQ(badge->transformScale(), 0.4);
+            EXPECT_DOUBLE_EQ(badge->transformX(), node.frame().width() - 40);
+            EXPECT_DOUBLE_EQ(badge->transformY(), node.frame().height() - 60.8);
+        }
+    }
 
     shout(msg::floxFriendsRefreshed);
     EXPECT_EQ(badges(), expected);
