@@ -65,8 +65,9 @@ private:
     void enterCommand();
 
     Auto<lkFrame> _frame{"_frame"};
-    Auto<lkShapeNode> _backgroundLog, _backgroundPrompt, _backgroundInput;
-    Auto<lkTextNode> _log, _prompt, _input;
+    Auto<lkShapeNode> _backgroundLog{"_backgroundLog"}, _backgroundPrompt{"_backgroundPrompt"},
+        _backgroundInput{"_backgroundInput"};
+    Auto<lkTextNode> _log{"_log"}, _prompt{"_prompt"}, _input{"_input"};
 
     LogView::Lines _outputHistory;
     std::optional<LogView> _view;
