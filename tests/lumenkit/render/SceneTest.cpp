@@ -106,5 +106,25 @@ TEST_F(Scene, ANodeKeepsItsPositionWhileItsContentIsCentredSizedAndPlaced) {
     EXPECT_EQ(node.fromTemplate("shut").position(), (Point{1, 2}));
 }
 
+/// Is given content again, on the stage, while it is being released.
+struct Regrowing : lkSceneNode {
+    void onRelease() override {
+        regrown = std::make_shared<host::Container>();
+        setContent(regrown);
+        attach(*regrownIn);
+    }
+    std::shared_ptr<host::Container> regrown;
+    lkLayerNode* regrownIn = nullptr;
+};
+
+TEST_F(Scene, AReleasedNodeLeavesNoContentOnTheStage) {
+    auto& node = lk::create<Regrowing>();
+    node.regrownIn = &lk::scene().addLayer("mid");
+    node.release();
+    ASSERT_TRUE(node.regrown);
+    EXPECT_EQ(node.regrown->parent(), nullptr);
+    EXPECT_EQ(node.content(), nullptr);
+}
+
 } // namespace
 } // namespace lumenkit
