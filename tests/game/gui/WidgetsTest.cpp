@@ -20,6 +20,7 @@
 #include "lumenkit/plugins/gpu/lkGpuScene.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuAnimatedSpriteNode.h"
 #include "lumenkit/plugins/gpu/nodes/lkGpuSpriteNode.h"
+#include "lumenkit/plugins/gpu/nodes/lkGpuTextNode.h"
 #include "lumenkit/render/lkScene.h"
 #include "lumenkit/render/nodes/lkAnimatedSpriteNode.h"
 #include "support/GameFixture.h"
@@ -146,6 +147,26 @@ TEST_P(Widgets, theInboxHeaderShowsItsEnvelopeFullOnlyWithUnreadMessages) {
     blob().setUnreadMessageCount(12);
     shout(msg::messageRefresh);
     EXPECT_EQ(artOf(icon).currentAnimation(), "full");
+}
+
+// The envelope has no size until it shows a look, so a count placed before that lands off the badge.
+TEST_P(Widgets, theUnreadCountSitsOnTheEnvelopesBadge) {
+    blob().setUnreadMessageCount(6);
+    std::vector<UnreadIcon*> icons{bench().create<ButtonInbox>().creations<UnreadIcon>().at(0)};
+    if (isCakeSkin()) icons.push_back(bench().create<InboxHeader>().creations<UnreadIcon>().at(0));
+    shout(msg::messageRefresh);
+    bench().refreshLayout();
+
+    const Point badge = isCakeSkin() ? Point{110, 20} : Point{108, 24};
+    for (UnreadIcon* icon : icons) {
+        const lkGpuAnimatedSpriteNode& envelope = artOf(*icon);
+        const lkGpuTextNode& count = *icon->creations<lkGpuTextNode>().at(0);
+        ASSERT_GT(envelope.width(), 0);
+        EXPECT_EQ(count.text(), "6");
+        EXPECT_NEAR(count.x() + count.width() / 2, envelope.x() + badge.x / 129 * envelope.width(), 0.01);
+        EXPECT_NEAR(count.y() + count.height() / 2, envelope.y() + badge.y / 143 * envelope.height(), 0.01);
+        EXPECT_EQ(icon->frame().size(), envelope.size());
+    }
 }
 
 TEST_P(Widgets, aStarPopsOnlyWhenNewlyAchieved) {

@@ -13,15 +13,19 @@ UnreadIcon& UnreadIcon::setup(std::string_view count, const Looks& looks, bool u
     _icon->withAnimation("unreadMessages_some", _looks.unread).withAnimation("unreadMessages_none", _looks.allRead);
     _icon->attach();
     _unread = addText(*this, {50, 50}, "", isCakeSkin() ? Skin::INBOX_UNREAD_TEXT_FORMAT : Skin::DRAGON_INBOX_COUNT);
-    frame().setSize(_icon->size());
-    // Where the badge is drawn on an icon of 129 by 143.
-    const Point badge = isCakeSkin() ? Point{110, 20} : Point{108, 24};
-    centerAt(_unread, badge.x / 129 * _icon->width(), badge.y / 143 * _icon->height());
 
     _unread->setText(count);
     _icon->gotoAndStop(unread ? _looks.unread : _looks.allRead);
     refresh();
+    // The envelope has its size only once it shows a look.
+    frame().setSize(_icon->size());
     return *this;
+}
+
+void UnreadIcon::onRefreshLayout() {
+    // Where the badge is drawn on an icon of 129 by 143.
+    const Point badge = isCakeSkin() ? Point{110, 20} : Point{108, 24};
+    centerAt(_unread, _icon->x() + badge.x / 129 * _icon->width(), _icon->y() + badge.y / 143 * _icon->height());
 }
 
 void UnreadIcon::refresh() {

@@ -17,6 +17,8 @@ public:
     void refresh();
 
 private:
+    void onRefreshLayout() override;
+
     Link<lkGpuAnimatedSpriteNode> _icon;
     Link<lkGpuTextNode> _unread;
     Looks _looks;
