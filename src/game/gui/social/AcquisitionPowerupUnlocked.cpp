@@ -39,7 +39,12 @@ constexpr Look dragon{.sheet = "settings_bkg",
 
 const Look& look() { return isCakeSkin() ? cake : dragon; }
 
-lkGpuTextFormat descriptionFormat() { return popupBody(atSize(Skin::AVATAR_PURCHASE_DESC, 50)); }
+// The text has its own line break, and shrinks rather than get a second one.
+lkGpuTextFormat descriptionFormat() {
+    lkGpuTextFormat format = popupBody(atSize(Skin::AVATAR_PURCHASE_DESC, 50));
+    format.wordWrap = false;
+    return format;
+}
 
 } // namespace
 
